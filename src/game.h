@@ -1,0 +1,33 @@
+// The game context: one object holds the whole running game (the platform it runs on, the game folder, the
+// game state, the main window and the menu form) and every procedure of the game takes it first. A test
+// builds a fresh Game on the headless platform over a temporary game folder; nothing leaks between games.
+#pragma once
+
+#include "app/mainwindow.h"
+#include "data/gamestate.h"
+#include "toolkit/platform.h"
+
+#include <QString>
+
+// Thrown by "ende" and by quitting: unwinds every running script; the event boundary ends the program.
+struct EndProgram {
+    int exitStatus = 0;
+};
+
+struct Game {
+    Game(Platform& platform, QString programFolder, QString commandLine = {});
+
+    Platform& platform;
+    QString programFolder; // the game folder; every game path is this followed by a name beginning with "\"
+    QString commandLine;   // the whole argument text
+    GameState state;
+    MainWindow frmMain;
+    MenuForm xtra;
+
+    int scriptDepth = 0;   // nesting of running scripts, to stop a script that starts itself without end
+    bool startingUp = true;
+
+    // The game path of a name such as "\data\skript.txt".
+    QString path(const QString& name) const { return programFolder + name; }
+    QString scriptFile() const { return path(QStringLiteral("\\data\\skript.txt")); }
+};

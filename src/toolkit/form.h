@@ -1,0 +1,108 @@
+// Forms: a window of the toolkit and the controls it holds, in creation order (fixed controls first, then
+// control-array elements as they are loaded). Control arrays are controls that share a name and differ by
+// index; a new element starts as a hidden copy of element 0. The form also keeps the z-order (images and
+// labels always below the other kinds), the keyboard focus and the observer that a backend installs to
+// mirror the model, and hands every event to one handler that the application sets.
+#pragma once
+
+#include "toolkit/control.h"
+#include "toolkit/events.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class FormObserver {
+public:
+    virtual ~FormObserver() = default;
+    virtual void controlAdded(Control& control) = 0;
+    virtual void controlRemoving(Control& control) = 0;
+    virtual void controlChanged(Control& control, Property property) = 0;
+    virtual void formChanged(Property property) = 0; // the form's own caption, colours, font, pointer, visibility, size
+    virtual void zOrderChanged(Control* container) = 0;
+    virtual void focusChanged(Control* control) = 0;
+};
+
+class Form {
+public:
+    explicit Form(QString name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& name() const { return name_; }
+
+    // Creates a fixed control (or element of an array when index is given) at the end of the creation order.
+    Control& add(ControlKind kind, const QString& name, std::optional<int> index = std::nullopt,
+                 Control* container = nullptr);
+
+    // All controls in creation order.
+    std::vector<Control*> controls() const;
+    Control* find(const QString& name, std::optional<int> index = std::nullopt) const;
+    // Element of a control array, or nullptr when it is not loaded.
+    Control* element(const QString& name, int index) const;
+    // Indices of the loaded elements of an array, rising.
+    std::vector<int> elementIndices(const QString& name) const;
+    // Number of loaded elements (element 0 included).
+    int elementCount(const QString& name) const;
+    // Loads a new element as a hidden copy of element 0 (tag, font, size, pointer, picture-less); throws
+    // RuntimeError when the index is already loaded or element 0 is missing.
+    Control& load(const QString& name, int index);
+    // Unloads an element above 0; does nothing when it is not loaded.
+    void unload(const QString& name, int index);
+    void remove(Control& control);
+
+    // Z-order within the control's container: to the front or back of its layer.
+    void bringToFront(Control& control);
+    void sendToBack(Control& control);
+    // Controls of one container from the back to the front, images and labels first.
+    std::vector<Control*> zOrder(Control* container) const;
+
+    // The form itself.
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& v);
+    int32_t backColor() const { return backColor_; }
+    void setBackColor(int32_t v);
+    const FontSpec& font() const { return font_; }
+    void setFont(const FontSpec& v);
+    const Pointer& pointer() const { return pointer_; }
+    void setPointer(const Pointer& v);
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    double width() const { return width_; }
+    double height() const { return height_; }
+    void setSize(double width, double height); // pixels
+    double innerWidth() const { return width_; }
+    double innerHeight() const { return height_; }
+
+    Control* focus() const { return focus_; }
+    void setFocus(Control* control);
+
+    void setObserver(FormObserver* observer);
+    FormObserver* observer() const { return observer_; }
+
+    using Handler = std::function<void(Control* control, const Event& event)>;
+    void setHandler(Handler handler) { handler_ = std::move(handler); }
+    // Hands an event to the handler; control is nullptr for events of the form itself.
+    void raise(Control* control, const Event& event);
+
+    // For Control's setters.
+    void notifyChanged(Control& control, Property property);
+
+private:
+    void notifyForm(Property property);
+
+    QString name_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<Control*> zOrder_; // back to front, all containers mixed
+    QString caption_;
+    int32_t backColor_ = 0x8000000D;
+    FontSpec font_;
+    Pointer pointer_;
+    bool visible_ = false;
+    double width_ = 1366, height_ = 768;
+    Control* focus_ = nullptr;
+    FormObserver* observer_ = nullptr;
+    Handler handler_;
+};

@@ -1,0 +1,64 @@
+// Platform: what the game needs of the system around its forms. Message boxes, the clipboard, the screen,
+// running pending events, sleeping, sound effects, popup menus and ending the program. The Qt backend
+// (toolkit/qt) implements it over the real window; the headless backend (toolkit/headless) over a virtual
+// clock, for tests. A platform also mirrors the forms that are attached to it.
+#pragma once
+
+#include "toolkit/form.h"
+#include "toolkit/menu.h"
+
+#include <QString>
+
+namespace MsgButtons {
+constexpr int Ok = 0;
+constexpr int OkCancel = 1;
+constexpr int YesNoCancel = 3;
+constexpr int YesNo = 4;
+}
+
+enum class MsgIcon { None, Error, Question };
+
+namespace MsgResult {
+constexpr int Ok = 1;
+constexpr int Cancel = 2;
+constexpr int Yes = 6;
+constexpr int No = 7;
+}
+
+inline const QString kProgramTitle = QStringLiteral("Fabelkraft");
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Mirrors a form: creates what it holds and follows every later change.
+    virtual void attach(Form& form) = 0;
+
+    // Modal; 1 OK, 2 Cancel, 6 Yes, 7 No; closing the box counts as Cancel.
+    virtual int messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title) = 0;
+    int messageBox(const QString& text, int buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None)
+    {
+        return messageBox(text, buttons, icon, kProgramTitle);
+    }
+
+    virtual void clearClipboard() = 0;
+    virtual void setClipboardText(const QString& text) = 0;
+    virtual QString clipboardText() const = 0;
+
+    // Screen size in twips and the twips per pixel in each direction.
+    virtual double screenWidthTwips() const = 0;
+    virtual double screenHeightTwips() const = 0;
+    virtual double twipsPerPixelX() const = 0;
+    virtual double twipsPerPixelY() const = 0;
+
+    // Lets pending events (timer ticks, clicks, painting) run, then returns.
+    virtual void processEvents() = 0;
+    // Blocks the thread; nothing runs meanwhile, events that fall due are handled afterwards.
+    virtual void sleep(int ms) = 0;
+    // Plays a WAV file without blocking; a new sound cuts the one still playing; a missing file plays nothing.
+    virtual void playSound(const QString& realPath) = 0;
+    // Opens a popup menu of the form owner at the pointer; the choice comes back as a MenuClick event.
+    virtual void popupMenu(Form& owner, const PopupMenu& menu) = 0;
+    // Ends the event loop; the program exits with the status.
+    virtual void endProgram(int exitStatus) = 0;
+};
