@@ -1,0 +1,36 @@
+// Profile files: every file the game keeps apart from pictures, sounds and videos is an INI file (config.ini,
+// skins, \data\skript.txt, save slots, quotes.ini, achievement and temporary files), and every subsystem
+// reads and writes them through readIni and writeIni. The file is a full path as callers build it, the
+// program folder followed by a "\" name, and goes through the game path rules (gamepath.h): matched without
+// regard to case, never outside the game. Text is Windows-1252 or UTF-8 with a byte order mark (textfile.h);
+// section and key rules are in inifile.h.
+//
+// Reading: a missing file, section or key and an empty value all read as "". Blanks around the value are
+// dropped, then one pair of enclosing matching quotes ("..." or '...'); the result is cut to 254 characters.
+// Reading never creates anything.
+//
+// Writing replaces the value in place (everything up to "=" stays as written), adds a missing key after the
+// last entry of its section, a missing section at the end of the file, and a missing file (when its folder
+// exists). A null value removes the entry's line; "" keeps "key=". Every other line stays byte for byte.
+// The file is replaced whole and atomically; a write that fails leaves it as it was and is not reported.
+//
+// A value written is seen by the very next read, and so is a change made by another program: the parsed
+// files are kept only as a cache that every read checks against the file on disk.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+#include <utility>
+
+// The value of the key in the section, or with nullopt as key the section's key names in file order, each
+// followed by one NUL character; a list longer than 254 characters is cut to 253, so its last name is cut
+// short and has no NUL after it.
+QString readIni(const QString& file, const QString& section, const std::optional<QString>& key);
+
+// Writes the value (nullopt removes the entry). Line breaks end a name or value: what follows is dropped.
+void writeIni(const QString& file, const QString& section, const QString& key, const std::optional<QString>& value);
+
+// The same as writeIni for each entry in turn, with one rewrite of the file (saving writes hundreds of keys).
+void writeIniEntries(const QString& file, const QString& section,
+                     const QList<std::pair<QString, std::optional<QString>>>& entries);
