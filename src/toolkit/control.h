@@ -84,6 +84,8 @@ public:
     double pixelWidth() const;
     double pixelHeight() const;
     int borderPixels() const;
+    // The inner size in whole pixels: the size of a picture box's drawing and of what it shows.
+    QSize innerPixelSize() const;
 
     const QString& caption() const { return caption_; }
     void setCaption(const QString& v);

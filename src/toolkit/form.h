@@ -16,12 +16,15 @@
 class FormObserver {
 public:
     virtual ~FormObserver() = default;
+    // A new control lies at the front of its layer (zOrder tells where).
     virtual void controlAdded(Control& control) = 0;
     virtual void controlRemoving(Control& control) = 0;
     virtual void controlChanged(Control& control, Property property) = 0;
     virtual void formChanged(Property property) = 0; // the form's own caption, colours, font, pointer, visibility, size
     virtual void zOrderChanged(Control* container) = 0;
     virtual void focusChanged(Control* control) = 0;
+    // The form is being destroyed; its controls still exist, and nothing is notified after this.
+    virtual void formDestroying(Form& form) {}
 };
 
 class Form {
@@ -49,7 +52,8 @@ public:
     // Loads a new element as a hidden copy of element 0 (tag, font, size, pointer, picture-less); throws
     // RuntimeError when the index is already loaded or element 0 is missing.
     Control& load(const QString& name, int index);
-    // Unloads an element above 0; does nothing when it is not loaded.
+    // Unloads an element that load created; does nothing when it is not loaded, and throws RuntimeError for
+    // element 0 and the other elements that the form was made with.
     void unload(const QString& name, int index);
     void remove(Control& control);
 
@@ -92,9 +96,12 @@ public:
 
 private:
     void notifyForm(Property property);
+    Control& create(ControlKind kind, const QString& name, std::optional<int> index, Control* container,
+                    const Control* element0);
 
     QString name_;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<const Control*> loaded_; // elements created by load
     std::vector<Control*> zOrder_; // back to front, all containers mixed
     QString caption_;
     int32_t backColor_ = 0x8000000D;

@@ -1,0 +1,190 @@
+#include "toolkit/headless/headless_platform.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+Event makeEvent(EventType type)
+{
+    Event event;
+    event.type = type;
+    return event;
+}
+
+Event pointerEvent(EventType type, int button, int shift, double x, double y)
+{
+    Event event = makeEvent(type);
+    event.button = button;
+    event.shift = shift;
+    event.x = x;
+    event.y = y;
+    return event;
+}
+
+// A window delivers input only to a control that can be seen and used, and only where its containers can.
+bool reachable(const Control& control)
+{
+    if (control.kind() == ControlKind::Timer)
+        return false;
+    for (const Control* c = &control; c; c = c->container()) {
+        if (!c->visible() || !c->enabled())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+HeadlessPlatform::HeadlessPlatform() = default;
+
+HeadlessPlatform::~HeadlessPlatform()
+{
+    for (Form* form : forms_)
+        form->setObserver(nullptr);
+}
+
+void HeadlessPlatform::attach(Form& form)
+{
+    if (std::find(forms_.begin(), forms_.end(), &form) != forms_.end())
+        return;
+    form.setObserver(this);
+    forms_.push_back(&form);
+    for (Control* control : form.controls())
+        controlAdded(*control);
+}
+
+int HeadlessPlatform::messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title)
+{
+    boxes_.push_back(ShownBox{text, buttons, icon, title});
+    if (!answers_.empty()) {
+        const int answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    const bool asks = buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel;
+    return asks ? MsgResult::Yes : MsgResult::Ok;
+}
+
+QStringList HeadlessPlatform::boxTexts() const
+{
+    QStringList texts;
+    for (const ShownBox& box : boxes_)
+        texts.append(box.text);
+    return texts;
+}
+
+void HeadlessPlatform::processEvents() { advance(1); }
+
+void HeadlessPlatform::sleep(int ms)
+{
+    sleeps_.push_back(ms);
+    now_ += std::max(ms, 0);
+}
+
+void HeadlessPlatform::playSound(const QString& realPath)
+{
+    sounds_.push_back(PlayedSound{realPath, QFileInfo(realPath).isFile()});
+}
+
+void HeadlessPlatform::popupMenu(Form& owner, const PopupMenu& menu)
+{
+    popups_.push_back(ShownPopup{owner.name(), menu.name});
+    if (popupChoices_.empty())
+        return;
+    const QString choice = popupChoices_.front();
+    popupChoices_.pop_front();
+    const auto entry = std::find_if(menu.entries.begin(), menu.entries.end(),
+                                    [&](const MenuEntry& e) { return e.name == choice; });
+    if (entry != menu.entries.end() && entry->visible && entry->enabled)
+        chooseMenuEntry(owner, choice);
+}
+
+void HeadlessPlatform::chooseMenuEntry(Form& owner, const QString& entry)
+{
+    Event event = makeEvent(EventType::MenuClick);
+    event.menuEntry = entry;
+    owner.raise(nullptr, event);
+}
+
+void HeadlessPlatform::endProgram(int exitStatus)
+{
+    ended_ = true;
+    exitStatus_ = exitStatus;
+}
+
+void HeadlessPlatform::setScreenPixels(int width, int height)
+{
+    screenWidth_ = width;
+    screenHeight_ = height;
+}
+
+// A looping player starts its media again and stays playing.
+bool HeadlessPlatform::endMedia(Control& player)
+{
+    if (player.kind() != ControlKind::MediaPlayer || player.playState() != PlayState::Playing)
+        return false;
+    if (!player.loop())
+        player.reportPlayState(PlayState::MediaEnded);
+    return true;
+}
+
+bool HeadlessPlatform::click(Control& control)
+{
+    if (!reachable(control))
+        return false;
+    raiseEvent(control, makeEvent(EventType::Click));
+    return true;
+}
+
+bool HeadlessPlatform::doubleClick(Control& control)
+{
+    if (!reachable(control))
+        return false;
+    raiseEvent(control, makeEvent(EventType::DoubleClick));
+    return true;
+}
+
+bool HeadlessPlatform::mouseDown(Control& control, int button, double x, double y, int shift)
+{
+    if (!reachable(control))
+        return false;
+    raiseEvent(control, pointerEvent(EventType::MouseDown, button, shift, x, y));
+    return true;
+}
+
+bool HeadlessPlatform::mouseMove(Control& control, double x, double y, int button, int shift)
+{
+    if (!reachable(control))
+        return false;
+    raiseEvent(control, pointerEvent(EventType::MouseMove, button, shift, x, y));
+    return true;
+}
+
+bool HeadlessPlatform::mouseMove(Control* control, double x, double y, int button, int shift)
+{
+    if (control)
+        return mouseMove(*control, x, y, button, shift);
+    return !forms_.empty() && mouseMove(*forms_.front(), x, y, button, shift);
+}
+
+bool HeadlessPlatform::mouseMove(Form& form, double x, double y, int button, int shift)
+{
+    raiseEvent(form, pointerEvent(EventType::MouseMove, button, shift, x, y));
+    return true;
+}
+
+bool HeadlessPlatform::keyDown(Control& control, int keyCode, int shift)
+{
+    if (!reachable(control))
+        return false;
+    Event event = makeEvent(EventType::KeyDown);
+    event.keyCode = keyCode;
+    event.shift = shift;
+    raiseEvent(control, event);
+    return true;
+}
+
+void HeadlessPlatform::raiseEvent(Control& control, const Event& event) { control.form().raise(&control, event); }
+
+void HeadlessPlatform::raiseEvent(Form& form, const Event& event) { form.raise(nullptr, event); }

@@ -1,0 +1,141 @@
+// The headless platform: the toolkit's contract without a window, for tests. Time is a virtual clock that
+// only moves when a test (or the game, through processEvents and sleep) moves it; timers tick on it in time
+// order. Message boxes take their answers from a queue that the test fills and record every box shown;
+// sounds, sleeps, popup menus and the end of the program are recorded; media players play nothing, and a
+// test says when their media ends. Helpers raise input events as a real window would deliver them.
+#pragma once
+
+#include "toolkit/platform.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+class HeadlessPlatform : public Platform, private FormObserver {
+public:
+    struct ShownBox {
+        QString text;
+        int buttons = MsgButtons::Ok;
+        MsgIcon icon = MsgIcon::None;
+        QString title;
+    };
+    struct PlayedSound {
+        QString path;
+        bool exists = false; // whether the file was there when it was played
+    };
+    struct ShownPopup {
+        QString form; // the owning form's name
+        QString menu; // the menu's name
+    };
+
+    HeadlessPlatform();
+    ~HeadlessPlatform() override;
+
+    // Platform.
+    void attach(Form& form) override;
+    using Platform::messageBox;
+    int messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title) override;
+    void clearClipboard() override { clipboard_.clear(); }
+    void setClipboardText(const QString& text) override { clipboard_ = text; }
+    QString clipboardText() const override { return clipboard_; }
+    double screenWidthTwips() const override { return screenWidth_ * kTwipsPerPixel; }
+    double screenHeightTwips() const override { return screenHeight_ * kTwipsPerPixel; }
+    double twipsPerPixelX() const override { return kTwipsPerPixel; }
+    double twipsPerPixelY() const override { return kTwipsPerPixel; }
+    // Moves the clock on by 1 ms and runs what fell due, so a loop that waits on timers makes progress.
+    void processEvents() override;
+    // Moves the clock on without running anything; what fell due runs at the next advance.
+    void sleep(int ms) override;
+    void playSound(const QString& realPath) override;
+    // Records the menu; a choice queued with chooseNextPopupEntry is made before this returns, as a modal
+    // menu of a real window does.
+    void popupMenu(Form& owner, const PopupMenu& menu) override;
+    void endProgram(int exitStatus) override;
+
+    // The virtual clock, in ms from the platform's creation.
+    int64_t now() const { return now_; }
+    // Moves the clock on and ticks every timer that falls due meanwhile, in time order (timers due at the same
+    // moment in the order they were created). A handler that changes timers is respected; a timer does not
+    // tick again while its own handler runs, however far the handler moves the clock.
+    void advance(int64_t ms);
+    const std::vector<int>& sleeps() const { return sleeps_; }
+
+    // Message boxes: the answer of the next box (1 OK, 2 Cancel, 6 Yes, 7 No); without one a box answers with
+    // its first button.
+    void answerNext(int result) { answers_.push_back(result); }
+    const std::vector<ShownBox>& boxes() const { return boxes_; }
+    QStringList boxTexts() const;
+    void clearBoxes() { boxes_.clear(); }
+
+    const std::vector<PlayedSound>& sounds() const { return sounds_; }
+
+    void setScreenPixels(int width, int height);
+
+    const std::vector<ShownPopup>& popups() const { return popups_; }
+    // Raises the MenuClick event of an entry on the form that owns the menu.
+    void chooseMenuEntry(Form& owner, const QString& entry);
+    // The entry that the next popup menu chooses; an entry that is hidden, disabled or not in the menu closes
+    // the menu without a choice.
+    void chooseNextPopupEntry(const QString& entry) { popupChoices_.push_back(entry); }
+
+    // The media of a playing player reaches its end: it reports MediaEnded, unless it loops. False when the
+    // player was not playing.
+    bool endMedia(Control& player);
+
+    bool ended() const { return ended_; }
+    int exitStatus() const { return exitStatus_; }
+
+    // Input as a real window delivers it: only to a control that is visible and enabled inside visible and
+    // enabled containers. Positions are in the control's event unit (Control::eventUnit). Each raises only
+    // its own event and tells whether it was delivered.
+    bool click(Control& control);
+    bool doubleClick(Control& control);
+    bool mouseDown(Control& control, int button, double x, double y, int shift = 0);
+    bool mouseMove(Control& control, double x, double y, int button = MouseButton::None, int shift = 0);
+    // Over the form itself (in pixels); nullptr means the first attached form.
+    bool mouseMove(Control* control, double x, double y, int button = MouseButton::None, int shift = 0);
+    bool mouseMove(Form& form, double x, double y, int button = MouseButton::None, int shift = 0);
+    bool keyDown(Control& control, int keyCode, int shift = 0);
+    // Raises an event without asking whether a window would deliver it.
+    void raiseEvent(Control& control, const Event& event);
+    void raiseEvent(Form& form, const Event& event);
+
+private:
+    struct TimerEntry {
+        Control* timer = nullptr;
+        int64_t due = 0;
+        uint64_t order = 0;   // creation order, for timers due at the same moment
+        bool active = false;  // enabled with an interval above 0
+        bool running = false; // its handler runs
+    };
+
+    void controlAdded(Control& control) override;
+    void controlRemoving(Control& control) override;
+    void controlChanged(Control& control, Property property) override;
+    void formChanged(Property property) override {}
+    void zOrderChanged(Control* container) override {}
+    void focusChanged(Control* control) override {}
+    void formDestroying(Form& form) override;
+
+    void schedule(Control& timer);
+    TimerEntry* entryOf(const Control* timer);
+    TimerEntry* nextDue(int64_t until);
+    void tick(TimerEntry& entry);
+
+    std::vector<Form*> forms_;
+    std::vector<TimerEntry> timers_;
+    uint64_t nextOrder_ = 0;
+    int64_t now_ = 0;
+    std::vector<int> sleeps_;
+    std::deque<int> answers_;
+    std::vector<ShownBox> boxes_;
+    QString clipboard_;
+    int screenWidth_ = 1366, screenHeight_ = 768;
+    std::vector<PlayedSound> sounds_;
+    std::vector<ShownPopup> popups_;
+    std::deque<QString> popupChoices_;
+    bool ended_ = false;
+    int exitStatus_ = 0;
+};

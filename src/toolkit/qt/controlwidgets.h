@@ -1,0 +1,60 @@
+// The widgets of the Qt backend that Qt has no ready kind for: the form's top-level window, an image
+// (a picture drawn stretched or at its natural size, on its container, with an optional border) and a picture
+// box (what the model composes: background colour, picture and painted drawing, inside its border). They
+// read their control when they paint; the form view tells them when to repaint and detaches them before the
+// control goes away.
+#pragma once
+
+#include "toolkit/control.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+// The window of a form: borderless, at the top left corner of the screen. Closing it (a window manager's
+// close, Alt+F4) asks the backend to end the program.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(std::function<void()> closing);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::function<void()> closing_;
+};
+
+// Draws a border as the toolkit does: a 3D border is two lines, sunken; a flat one a single black line.
+void paintBorder(QPainter& painter, const QRect& rect, int appearance);
+
+class ImageView : public QWidget {
+public:
+    ImageView(Control& control, QWidget* parent);
+    void detach() { control_ = nullptr; }
+    // The picture, its stretching or the size changed.
+    void pictureChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Control* control_;
+    QPixmap scaled_; // the stretched picture at the widget's size, made when first painted
+    qint64 scaledKey_ = 0;
+};
+
+class PictureBoxView : public QWidget {
+public:
+    PictureBoxView(Control& control, QWidget* parent);
+    void detach() { control_ = nullptr; }
+    // Background, picture, drawing, border or size changed: compose again when next painted.
+    void contentChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Control* control_;
+    QPixmap shown_;
+    bool stale_ = true;
+};

@@ -1,0 +1,78 @@
+// The mirror of one form as real widgets. The form view is the form's observer: it builds one widget per
+// control in creation order, parented to the widget of the control's container, and follows every change of
+// the model. Input on the widgets (clicks, buttons, pointer moves, keys, timer ticks, the end of media) goes
+// back to the model as events through Form::raise, each delivered at the backend's edge so that nothing the
+// game throws reaches Qt's event loop. Only forms that the game makes visible are shown; the hidden menu form
+// is never shown.
+#pragma once
+
+#include "toolkit/form.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+class FormWindow;
+class MediaView;
+class QTimer;
+class QWidget;
+class QtPlatform;
+
+class FormView : public QObject, public FormObserver {
+    Q_OBJECT
+public:
+    FormView(QtPlatform& platform, Form& form);
+    ~FormView() override;
+
+    Form& form() const { return form_; }
+    QWidget* window() const;
+    // The widget that shows a control (the video widget for a media player), nullptr for timers.
+    QWidget* widgetOf(const Control& control) const;
+    // The Qt timer of a timer control, the media view of a media player.
+    QTimer* timerOf(const Control& control) const;
+    MediaView* mediaOf(const Control& control) const;
+    // Stops every timer and player: the program is ending.
+    void shutDown();
+
+    void controlAdded(Control& control) override;
+    void controlRemoving(Control& control) override;
+    void controlChanged(Control& control, Property property) override;
+    void formChanged(Property property) override;
+    void zOrderChanged(Control* container) override;
+    void focusChanged(Control* control) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct View;
+
+    void build(Control& control);
+    QWidget* createWidget(Control& control, QWidget* parent);
+    void syncAll(View& view);
+    void sync(View& view, Property property);
+    void syncForm();
+    void syncColours(View& view);
+    void syncTimer(View& view);
+    void syncList(View& view);
+    void syncEnabled(View& view);
+    void placeChildren(Control& container);
+    void placeInStack(Control& control);
+    QWidget* containerWidget(const Control* container) const;
+    Control* controlAt(QObject* widget, bool& isWindow) const;
+    bool mouseEvent(QWidget* widget, Control* control, QEvent* event);
+    bool keyEvent(QWidget* widget, Control* control, QEvent* event);
+    void deliver(Control* control, const Event& event);
+    void qtFocusChanged(QWidget* now);
+
+    QtPlatform& platform_;
+    Form& form_;
+    std::unique_ptr<FormWindow> window_;
+    std::unordered_map<const Control*, std::unique_ptr<View>> views_;
+    QHash<QObject*, Control*> controlsByWidget_;
+    QPointer<QWidget> pressedWidget_; // a non-button pressed with the left button: a click if released inside
+    bool syncing_ = false;            // a change is going from the model to the widgets, not back
+};

@@ -1,0 +1,110 @@
+#include "toolkit/qt/mediaview.h"
+
+#include <QAudio>
+#include <QAudioOutput>
+#include <QFileInfo>
+#include <QUrl>
+#include <QVideoWidget>
+
+MediaView::MediaView(Control& control, QWidget* parent, std::function<void(std::function<void()>)> report)
+    : control_(&control), report_(std::move(report)), player_(new QMediaPlayer(this)),
+      audio_(new QAudioOutput(this)), video_(new QVideoWidget(parent))
+{
+    player_->setAudioOutput(audio_);
+    player_->setVideoOutput(video_.data());
+    video_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    video_->setVisible(false);
+    audio_->setVolume(gain(control.volume()));
+    player_->setLoops(control.loop() ? QMediaPlayer::Infinite : 1);
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this, &MediaView::mediaStatusChanged);
+    if (!control.url().isEmpty())
+        open();
+}
+
+MediaView::~MediaView()
+{
+    player_->stop();
+    delete video_.data();
+}
+
+QWidget* MediaView::widget() const { return video_.data(); }
+
+float MediaView::gain(int volume)
+{
+    const float linear = float(std::clamp(volume, 0, 100)) / 100.0f;
+    return QAudio::convertVolume(linear, QAudio::LogarithmicVolumeScale, QAudio::LinearVolumeScale);
+}
+
+void MediaView::sync(Property property)
+{
+    if (!control_)
+        return;
+    switch (property) {
+    case Property::MediaUrl:
+        open();
+        break;
+    case Property::MediaState:
+        followState();
+        break;
+    case Property::Volume:
+        audio_->setVolume(gain(control_->volume()));
+        break;
+    case Property::Loop:
+        player_->setLoops(control_->loop() ? QMediaPlayer::Infinite : 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void MediaView::detach()
+{
+    control_ = nullptr;
+    player_->stop();
+}
+
+// A file that does not exist is not handed to the media framework at all: it would only report an error
+// that nothing shows, and the game goes on as if the media were silent.
+void MediaView::open()
+{
+    endReported_ = false;
+    const QString path = control_->url();
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        player_->setSource(QUrl());
+        return;
+    }
+    player_->setSource(QUrl::fromLocalFile(path));
+    followState();
+}
+
+void MediaView::followState()
+{
+    switch (control_->playState()) {
+    case PlayState::Playing:
+        if (player_->source().isEmpty())
+            return;
+        if (player_->mediaStatus() == QMediaPlayer::EndOfMedia || player_->playbackState() == QMediaPlayer::StoppedState)
+            endReported_ = false;
+        player_->play();
+        break;
+    case PlayState::Paused:
+        player_->pause();
+        break;
+    default:
+        player_->stop();
+        break;
+    }
+}
+
+// Only an end reached while the model still thinks the media plays is an end: after the model stopped or
+// paused the player, whatever the framework reports is the echo of that.
+void MediaView::mediaStatusChanged(QMediaPlayer::MediaStatus status)
+{
+    if (status != QMediaPlayer::EndOfMedia || !control_ || endReported_)
+        return;
+    if (control_->playState() != PlayState::Playing)
+        return;
+    endReported_ = true;
+    Control* control = control_;
+    report_([control] { control->reportPlayState(PlayState::MediaEnded); });
+}

@@ -1,0 +1,48 @@
+// The real media player behind a media-player control: QMediaPlayer with QAudioOutput, and a QVideoWidget
+// that shows the picture where the model places the control. Setting the model's URL opens the file and
+// plays it; play, pause and stop follow the model's play state; the volume maps 0..100 onto a perceptual
+// curve so that every step of a music fade is heard. The end of the media is reported to the model once per
+// playing (state 8); a stop the model asked for is never reported back as an end. A missing file or a machine
+// without sound device plays nothing and reports nothing.
+#pragma once
+
+#include "toolkit/control.h"
+
+#include <QMediaPlayer>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QAudioOutput;
+class QVideoWidget;
+class QWidget;
+
+class MediaView : public QObject {
+    Q_OBJECT
+public:
+    // report runs a model call at the edge of the backend (errors are caught there).
+    MediaView(Control& control, QWidget* parent, std::function<void(std::function<void()>)> report);
+    ~MediaView() override;
+
+    QWidget* widget() const;
+    QMediaPlayer& player() { return *player_; }
+    // Follows one change of the model.
+    void sync(Property property);
+    // The control is going away: stop playing, report nothing more.
+    void detach();
+
+    // The gain of a volume 0..100 on the audio output's linear scale.
+    static float gain(int volume);
+
+private:
+    void open();
+    void followState();
+    void mediaStatusChanged(QMediaPlayer::MediaStatus status);
+
+    Control* control_;
+    std::function<void(std::function<void()>)> report_;
+    QMediaPlayer* player_;
+    QAudioOutput* audio_;
+    QPointer<QVideoWidget> video_;
+    bool endReported_ = false;
+};

@@ -1,0 +1,265 @@
+#include "toolkit/qt/qtplatform.h"
+
+#include "data/errors.h"
+#include "toolkit/qt/formview.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QThread>
+#include <QUrl>
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform()
+{
+    sound_.reset();
+    views_.clear();
+}
+
+void QtPlatform::attach(Form& form)
+{
+    views_.push_back(std::make_unique<FormView>(*this, form));
+    form.setObserver(views_.back().get());
+}
+
+FormView* QtPlatform::viewOf(const Form& form) const
+{
+    for (const auto& view : views_)
+        if (&view->form() == &form)
+            return view.get();
+    return nullptr;
+}
+
+QWidget* QtPlatform::widgetOf(const Control& control) const
+{
+    FormView* view = viewOf(control.form());
+    return view ? view->widgetOf(control) : nullptr;
+}
+
+QWidget* QtPlatform::dialogParent() const
+{
+    for (const auto& view : views_)
+        if (view->window()->isVisible())
+            return view->window();
+    return nullptr;
+}
+
+// ---- message boxes
+
+namespace {
+
+struct BoxButton {
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+std::vector<BoxButton> boxButtons(int buttons)
+{
+    switch (buttons) {
+    case MsgButtons::OkCancel:
+        return {{QMessageBox::Ok, MsgResult::Ok}, {QMessageBox::Cancel, MsgResult::Cancel}};
+    case MsgButtons::YesNo:
+        return {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+    case MsgButtons::YesNoCancel:
+        return {{QMessageBox::Yes, MsgResult::Yes},
+                {QMessageBox::No, MsgResult::No},
+                {QMessageBox::Cancel, MsgResult::Cancel}};
+    default:
+        return {{QMessageBox::Ok, MsgResult::Ok}};
+    }
+}
+
+// What closing the box answers: Cancel where there is one; a Yes/No box has no Cancel, and closing it says
+// No, so that a question is never answered Yes by accident; a box with only OK answers OK.
+int closingResult(int buttons)
+{
+    switch (buttons) {
+    case MsgButtons::YesNo:
+        return MsgResult::No;
+    case MsgButtons::OkCancel:
+    case MsgButtons::YesNoCancel:
+        return MsgResult::Cancel;
+    default:
+        return MsgResult::Ok;
+    }
+}
+
+// End-to-end tests read what the player was told: with FABELKRAFT_MESSAGE_LOG naming a file, every box is
+// appended to it as one line, title and text separated by a tab, line breaks written as "\n".
+void logMessageBox(const QString& title, const QString& text)
+{
+    const QString file = qEnvironmentVariable("FABELKRAFT_MESSAGE_LOG");
+    if (file.isEmpty())
+        return;
+    QFile log(file);
+    if (!log.open(QIODevice::Append | QIODevice::Text))
+        return;
+    QString line = title + u'\t' + text;
+    line.replace(u'\n', QStringLiteral("\\n"));
+    log.write((line + u'\n').toUtf8());
+}
+
+QString boxText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+} // namespace
+
+int QtPlatform::messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title)
+{
+    if (endRequested_)
+        return closingResult(buttons);
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(boxText(text));
+    logMessageBox(box.windowTitle(), box.text());
+    box.setIcon(icon == MsgIcon::Error ? QMessageBox::Critical
+                : icon == MsgIcon::Question ? QMessageBox::Question
+                                            : QMessageBox::NoIcon);
+    const std::vector<BoxButton> shown = boxButtons(buttons);
+    std::vector<std::pair<QPushButton*, int>> results;
+    for (const BoxButton& b : shown)
+        results.emplace_back(box.addButton(b.button), b.result);
+    box.setDefaultButton(results.front().first);
+    const int closing = closingResult(buttons);
+    for (const auto& [button, result] : results)
+        if (result == closing)
+            box.setEscapeButton(button);
+    box.exec();
+    for (const auto& [button, result] : results)
+        if (box.clickedButton() == button)
+            return result;
+    return closing;
+}
+
+// ---- clipboard, screen, time
+
+void QtPlatform::clearClipboard() { QGuiApplication::clipboard()->clear(); }
+void QtPlatform::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+QString QtPlatform::clipboardText() const { return QGuiApplication::clipboard()->text(); }
+
+namespace {
+QSize screenPixels()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->geometry().size();
+    return QSize(1366, 768);
+}
+} // namespace
+
+double QtPlatform::screenWidthTwips() const { return screenPixels().width() * kTwipsPerPixel; }
+double QtPlatform::screenHeightTwips() const { return screenPixels().height() * kTwipsPerPixel; }
+double QtPlatform::twipsPerPixelX() const { return kTwipsPerPixel; }
+double QtPlatform::twipsPerPixelY() const { return kTwipsPerPixel; }
+
+void QtPlatform::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+// Games expect "wait" to stop everything: the thread sleeps, and what falls due meanwhile runs afterwards.
+void QtPlatform::sleep(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+// One sound at a time: the new one cuts the one still playing. A missing file plays nothing.
+void QtPlatform::playSound(const QString& realPath)
+{
+    sound_.reset();
+    if (realPath.isEmpty() || !QFileInfo(realPath).isFile())
+        return;
+    sound_ = std::make_unique<QSoundEffect>();
+    sound_->setSource(QUrl::fromLocalFile(realPath));
+    sound_->play();
+}
+
+// ---- menus and the end
+
+void QtPlatform::popupMenu(Form& owner, const PopupMenu& menu)
+{
+    if (endRequested_)
+        return;
+    QMenu popup(dialogParent());
+    popup.setTitle(menu.caption);
+    for (const MenuEntry& entry : menu.entries) {
+        if (!entry.visible)
+            continue;
+        QAction* action = popup.addAction(entry.caption);
+        action->setEnabled(entry.enabled);
+        action->setData(entry.name);
+    }
+    QAction* chosen = popup.exec(QCursor::pos());
+    if (!chosen)
+        return;
+    Event e;
+    e.type = EventType::MenuClick;
+    e.menuEntry = chosen->data().toString();
+    owner.raise(nullptr, e);
+}
+
+void QtPlatform::endProgram(int exitStatus)
+{
+    if (!endRequested_) {
+        endRequested_ = true;
+        exitStatus_ = exitStatus;
+    }
+    sound_.reset();
+    for (const auto& view : views_)
+        view->shutDown();
+    QCoreApplication::exit(exitStatus_);
+}
+
+void QtPlatform::windowClosed()
+{
+    if (!endRequested_)
+        endProgram(0);
+}
+
+void QtPlatform::deliver(const std::function<void()>& call)
+{
+    if (endRequested_)
+        return;
+    try {
+        call();
+    } catch (...) {
+        std::exception_ptr error = std::current_exception();
+        if (failureHandler_) {
+            try {
+                if (failureHandler_(error))
+                    return;
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }
+        showEscaped(error);
+    }
+}
+
+void QtPlatform::showEscaped(std::exception_ptr error)
+{
+    QString text = QStringLiteral("Ein unerwarteter Fehler ist aufgetreten.");
+    try {
+        std::rethrow_exception(error);
+    } catch (const RuntimeError& e) {
+        text = e.message();
+    } catch (const std::exception& e) {
+        text = QStringLiteral("Ein unerwarteter Fehler ist aufgetreten: %1").arg(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+    }
+    try {
+        messageBox(text, MsgButtons::Ok, MsgIcon::Error, kProgramTitle);
+    } catch (...) {
+    }
+}

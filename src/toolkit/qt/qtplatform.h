@@ -1,0 +1,71 @@
+// The Qt platform: the real window system under the game. It mirrors every attached form as widgets
+// (FormView), shows message boxes and popup menus, owns the clipboard, the screen size, sleeping, sound
+// effects and the end of the program. main() creates one before the game and asks it afterwards whether the
+// game asked to end, and with which status.
+//
+// Everything the game runs from a Qt event goes through deliver(): whatever it throws is caught there, so no
+// exception ever unwinds into Qt's event loop. The game's own event boundary catches its errors first; what
+// still arrives here goes to the failure handler that main() installs, and otherwise into a message box.
+#pragma once
+
+#include "toolkit/platform.h"
+
+#include <QPointer>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class FormView;
+class QSoundEffect;
+class QWidget;
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    void attach(Form& form) override;
+    int messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title) override;
+    using Platform::messageBox;
+    void clearClipboard() override;
+    void setClipboardText(const QString& text) override;
+    QString clipboardText() const override;
+    double screenWidthTwips() const override;
+    double screenHeightTwips() const override;
+    double twipsPerPixelX() const override;
+    double twipsPerPixelY() const override;
+    void processEvents() override;
+    void sleep(int ms) override;
+    void playSound(const QString& realPath) override;
+    void popupMenu(Form& owner, const PopupMenu& menu) override;
+    void endProgram(int exitStatus) override;
+
+    // Whether the game asked to end (endProgram, or the window was closed), and the status it gave.
+    bool endRequested() const { return endRequested_; }
+    int exitStatus() const { return exitStatus_; }
+
+    // Runs a call into the game from a Qt event, catching everything; does nothing once the program ends.
+    void deliver(const std::function<void()>& call);
+    // Decides about an exception that escaped the game's own boundary: true when it was dealt with. Without
+    // one, or when it returns false, the exception's text is shown in a message box and the game goes on.
+    using FailureHandler = std::function<bool(std::exception_ptr)>;
+    void setFailureHandler(FailureHandler handler) { failureHandler_ = std::move(handler); }
+
+    // The window was closed from outside (a window manager's close): the program ends.
+    void windowClosed();
+
+    // The mirror of a form, and the widget of a control: for tests of the backend.
+    FormView* viewOf(const Form& form) const;
+    QWidget* widgetOf(const Control& control) const;
+
+private:
+    QWidget* dialogParent() const;
+    void showEscaped(std::exception_ptr error);
+
+    std::vector<std::unique_ptr<FormView>> views_;
+    std::unique_ptr<QSoundEffect> sound_;
+    FailureHandler failureHandler_;
+    bool endRequested_ = false;
+    int exitStatus_ = 0;
+};

@@ -1,0 +1,16 @@
+// A whole game on the headless platform, for behaviour tests: the platform comes first, so it outlives the
+// game and its forms. The folder is usually a GameFolder's path().
+#pragma once
+
+#include "game.h"
+#include "toolkit/headless/headless_platform.h"
+
+struct TestGame {
+    explicit TestGame(const QString& folder, QString commandLine = {})
+        : game(platform, folder, std::move(commandLine))
+    {
+    }
+
+    HeadlessPlatform platform;
+    Game game;
+};

@@ -1,0 +1,207 @@
+// Pictures: loading pictures and pointers from files, the natural size that images and sizing picture boxes
+// take, and painting into picture boxes.
+#include "support/gamefolder.h"
+
+#include "data/errors.h"
+#include "toolkit/form.h"
+#include "toolkit/picture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Picture solid(int width, int height, const QColor& colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return Picture{image, QStringLiteral("%1x%2").arg(width).arg(height)};
+}
+
+QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+
+constexpr int32_t kBlue = 0xFF0000; // colour number: blue is the highest byte
+
+struct NaturalSizeCase {
+    const char* name;
+    ControlKind kind;
+    bool twipPanel;
+    bool stretchOrAutoSize;
+    int borderStyle;
+    bool emptyPicture;
+    double width, height;
+};
+
+const NaturalSizeCase kNaturalSizes[] = {
+    {"image takes the picture's pixels", ControlKind::Image, false, false, 0, false, 40, 30},
+    {"image in a twip panel takes them in twips", ControlKind::Image, true, false, 0, false, 600, 450},
+    {"stretching image keeps its size", ControlKind::Image, false, true, 0, false, 57, 17},
+    {"empty picture keeps the size", ControlKind::Image, false, false, 0, true, 57, 17},
+    {"sizing picture box adds its border", ControlKind::PictureBox, false, true, 1, false, 44, 34},
+    {"sizing picture box in twips", ControlKind::PictureBox, true, true, 0, false, 600, 450},
+    {"picture box that does not size keeps its size", ControlKind::PictureBox, false, false, 1, false, 57, 17},
+    {"button keeps its size", ControlKind::CommandButton, false, false, 0, false, 57, 17},
+};
+
+TEST(NaturalSize, SettingAPictureSizesImagesAndSizingBoxes)
+{
+    for (const NaturalSizeCase& row : kNaturalSizes) {
+        SCOPED_TRACE(row.name);
+        Form form("frmTest");
+        Control& panel = form.add(ControlKind::PictureBox, "panel");
+        panel.setInnerUnit(row.twipPanel ? Unit::Twip : Unit::Pixel);
+        Control& c = form.add(row.kind, "c", std::nullopt, &panel);
+        c.setGeometry(0, 0, 57, 17);
+        c.setBorderStyle(row.borderStyle);
+        if (row.kind == ControlKind::Image)
+            c.setStretch(row.stretchOrAutoSize);
+        else
+            c.setAutoSize(row.stretchOrAutoSize);
+        c.setPicture(row.emptyPicture ? Picture{} : solid(40, 30, Qt::red));
+        EXPECT_DOUBLE_EQ(c.width(), row.width);
+        EXPECT_DOUBLE_EQ(c.height(), row.height);
+    }
+}
+
+TEST(NaturalSize, ImageThatStopsStretchingTakesItsPictureSize)
+{
+    Form form("frmTest");
+    Control& image = form.add(ControlKind::Image, "image");
+    image.setStretch(true);
+    image.setGeometry(0, 0, 200, 100);
+    image.setPicture(solid(40, 30, Qt::red));
+    EXPECT_DOUBLE_EQ(image.width(), 200);
+    image.setStretch(false);
+    EXPECT_DOUBLE_EQ(image.width(), 40);
+    EXPECT_DOUBLE_EQ(image.height(), 30);
+}
+
+struct PaintingFixture : ::testing::Test {
+    PaintingFixture()
+    {
+        box.setGeometry(0, 0, 20, 10);
+        box.setBackColor(kBlue);
+        box.setAutoRedraw(true);
+    }
+    Form form{"frmTest"};
+    Control& box = form.add(ControlKind::PictureBox, "slot");
+};
+
+TEST_F(PaintingFixture, PaintingStretchesOverTheBackgroundAndPicture)
+{
+    box.setPicture(solid(5, 5, Qt::green));
+    box.paintPicture(solid(2, 2, Qt::red), 10, 0, 10, 10);
+    const QImage shown = box.composedImage();
+    ASSERT_EQ(shown.size(), QSize(20, 10));
+    EXPECT_EQ(at(shown, 2, 2), QColor(Qt::green)) << "the picture at its own size from the top left";
+    EXPECT_EQ(at(shown, 7, 7), QColor(Qt::blue)) << "the background beside the picture";
+    EXPECT_EQ(at(shown, 11, 1), QColor(Qt::red)) << "the painting, stretched";
+    EXPECT_EQ(at(shown, 19, 9), QColor(Qt::red));
+}
+
+TEST_F(PaintingFixture, SettingThePictureWipesThePainting)
+{
+    box.paintPicture(solid(2, 2, Qt::red), 0, 0, 20, 10);
+    ASSERT_EQ(at(box.composedImage(), 15, 5), QColor(Qt::red));
+    box.clearPicture();
+    EXPECT_TRUE(box.drawing().isNull());
+    EXPECT_EQ(at(box.composedImage(), 15, 5), QColor(Qt::blue));
+
+    box.paintPicture(solid(2, 2, Qt::red), 0, 0, 20, 10);
+    box.setPicture(solid(4, 4, Qt::green));
+    const QImage shown = box.composedImage();
+    EXPECT_EQ(at(shown, 1, 1), QColor(Qt::green));
+    EXPECT_EQ(at(shown, 15, 5), QColor(Qt::blue));
+}
+
+TEST_F(PaintingFixture, PlacesAreInTheBoxsInnerUnitInsideItsBorder)
+{
+    box.setInnerUnit(Unit::Twip);
+    box.setGeometry(0, 0, 24, 14); // 20 by 10 inside a three-dimensional border
+    box.setBorderStyle(1);
+    box.setAppearance(1);
+    box.paintPicture(solid(1, 1, Qt::red), 150, 0, 150, 150); // 10 pixels from the left, 10 by 10
+    const QImage shown = box.composedImage();
+    ASSERT_EQ(shown.size(), QSize(20, 10));
+    EXPECT_EQ(at(shown, 9, 5), QColor(Qt::blue));
+    EXPECT_EQ(at(shown, 10, 5), QColor(Qt::red));
+}
+
+TEST_F(PaintingFixture, OnlyPictureBoxesArePaintedInto)
+{
+    Control& image = form.add(ControlKind::Image, "image");
+    image.setGeometry(0, 0, 20, 10);
+    image.paintPicture(solid(2, 2, Qt::red), 0, 0, 20, 10);
+    EXPECT_TRUE(image.drawing().isNull());
+    EXPECT_TRUE(form.add(ControlKind::CommandButton, "button").composedImage().isNull());
+}
+
+TEST(LoadPicture, ReadsByContentAndNamesTheFileItCannotRead)
+{
+    GameFolder folder;
+    const QString jpeg = folder.writePicture("data/bilder/01.jpg", 12, 8, Qt::red);
+    const Picture picture = loadPicture(jpeg);
+    EXPECT_EQ(picture.image.size(), QSize(12, 8));
+    EXPECT_EQ(picture.source, jpeg);
+
+    QImage bitmap(5, 6, QImage::Format_RGB32);
+    bitmap.fill(Qt::green);
+    folder.writeImage("tmp/02.bmp", bitmap);
+    const QString misnamed = folder.writeBytes("data/bilder/02.jpg", folder.readBytes("tmp/02.bmp"));
+    EXPECT_EQ(loadPicture(misnamed).image.size(), QSize(5, 6)) << "a bitmap named .jpg";
+
+    const struct { const char* name; QString path; } kUnreadable[] = {
+        {"missing file", folder.realPath("data/bilder/99.jpg")},
+        {"not a picture", folder.write("data/bilder/text.jpg", "kein Bild")},
+        {"a folder", folder.realPath("data/bilder")},
+    };
+    for (const auto& row : kUnreadable) {
+        try {
+            loadPicture(row.path);
+            ADD_FAILURE() << row.name << " loaded";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Bild '%1' konnte nicht geladen werden.").arg(row.path)) << row.name;
+        }
+    }
+}
+
+TEST(LoadPointer, CursorFilesPointWithTheirHotSpot)
+{
+    GameFolder folder;
+    QImage arrow(16, 16, QImage::Format_ARGB32);
+    arrow.fill(Qt::transparent);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x <= y; ++x)
+            arrow.setPixelColor(x, y, y % 2 ? Qt::white : Qt::black);
+
+    const struct { const char* name; int bitCount; QPoint hotspot; } kCursors[] = {
+        {"32-bit cursor", 32, {3, 5}},
+        {"two-colour cursor", 1, {0, 0}},
+        {"hot spot at the far corner", 32, {15, 15}},
+    };
+    for (const auto& row : kCursors) {
+        SCOPED_TRACE(row.name);
+        const QString path = folder.writeBytes(QStringLiteral("skins/%1.cur").arg(row.bitCount),
+                                               cursorFileBytes(arrow, row.hotspot, row.bitCount));
+        const Pointer pointer = loadPointer(path);
+        EXPECT_EQ(pointer.shape, Pointer::Shape::Custom);
+        EXPECT_EQ(pointer.hotspot, row.hotspot);
+        EXPECT_EQ(pointer.source, path);
+        ASSERT_EQ(pointer.image.size(), QSize(16, 16));
+        EXPECT_EQ(pointer.image.pixelColor(0, 2), QColor(Qt::black));
+        EXPECT_EQ(pointer.image.pixelColor(1, 3), QColor(Qt::white));
+        EXPECT_EQ(pointer.image.pixelColor(10, 2).alpha(), 0) << "the mask leaves the rest transparent";
+    }
+}
+
+TEST(LoadPointer, IconsPointWithTheirCentreAndPicturesWithTheCorner)
+{
+    GameFolder folder;
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    EXPECT_EQ(loadPointer(folder.writeImage("skins/hand.ico", image)).hotspot, QPoint(16, 16));
+    EXPECT_EQ(loadPointer(folder.writeImage("skins/hand.png", image)).hotspot, QPoint(0, 0));
+    EXPECT_EQ(loadPointer(folder.writePointer("skins/z.cur", {7, 9})).hotspot, QPoint(7, 9));
+    EXPECT_THROW(loadPointer(folder.realPath("skins/missing.cur")), RuntimeError);
+}
+
+} // namespace
