@@ -26,6 +26,8 @@ struct Game {
 
     int scriptDepth = 0;   // nesting of running scripts, to stop a script that starts itself without end
     bool startingUp = true;
+    int placeLoads = 0;    // place loads that got past the picture check; a load whose Onload script loaded
+                           // another place sees it change and leaves scaling and music to the inner load
 
     // The game path of a name such as "\data\skript.txt".
     QString path(const QString& name) const { return programFolder + name; }

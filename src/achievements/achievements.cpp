@@ -1,8 +1,102 @@
-// Placeholder until this subsystem is built.
+// Granting achievements and the box's display time. An id that the achievement list does not know shows
+// nothing and sets no flag (a game that names a missing achievement keeps going); an icon that cannot be
+// loaded leaves the icon empty while heading, text and flag still come. The display time is the start-up
+// skin's "Anzeigezeit"; where it is missing, not a number or not above 0 the box stays kDefaultDisplayTime,
+// and it never stays longer than the window's timers can count.
 #include "achievements/achievements.h"
 
+#include "data/conversions.h"
+#include "data/errors.h"
+#include "data/fields.h"
+#include "data/gamepath.h"
+#include "data/profile.h"
 #include "game.h"
+#include "toolkit/picture.h"
 
-void grantAchievement(Game& g, const QString& id) {}
-void achievementTimerTick(Game& g) {}
-void showTestAchievement(Game& g) {}
+#include <algorithm>
+
+namespace {
+
+constexpr int kDefaultDisplayTime = 3000; // ms
+constexpr int kLongestDisplayTime = 65535; // ms, the most a window timer accepts
+
+// The skin of start-up, named in config.ini, also after a skin switch.
+QString startUpSkinFile(const Game& g)
+{
+    const QString skin = readIni(g.path(QStringLiteral("\\config.ini")), QStringLiteral("Skin"), QStringLiteral("Skin"));
+    return g.path(QStringLiteral("\\skins\\") + skin + QStringLiteral(".fim"));
+}
+
+int displayTime(const Game& g)
+{
+    const QString text = readIni(startUpSkinFile(g), QStringLiteral("Achievement"), QStringLiteral("Anzeigezeit"));
+    if (!isNumber(text))
+        return kDefaultDisplayTime;
+    const double ms = toNumber(text) * 1000;
+    if (!(ms > 0))
+        return kDefaultDisplayTime;
+    const int rounded = roundToLong(std::min(ms, double(kLongestDisplayTime)));
+    return rounded > 0 ? rounded : kDefaultDisplayTime;
+}
+
+Picture achievementPicture(const Game& g, const QString& file)
+{
+    const QString real = resolveGamePath(g.path(QStringLiteral("\\data\\achievements\\") + file));
+    if (file.isEmpty() || real.isEmpty())
+        return {};
+    try {
+        return loadPicture(real);
+    } catch (const RuntimeError&) {
+        return {};
+    }
+}
+
+// Steps shared by a grant and the test button: the display time counted from now, the box in front with the
+// texts over the icon over the background, shown.
+void showBox(Game& g)
+{
+    MainWindow& w = g.frmMain;
+    w.achievementtimer.setInterval(displayTime(g));
+    w.achievementtimer.setEnabled(false);
+    w.achievementtimer.setEnabled(true);
+    for (Control* c : {&w.Picture3, &w.Picture4, &w.Label3, &w.Label4})
+        w.bringToFront(*c);
+    for (Control* c : {&w.Picture3, &w.Picture4, &w.Label3, &w.Label4})
+        c->setVisible(true);
+}
+
+} // namespace
+
+void grantAchievement(Game& g, const QString& id)
+{
+    QString entry = readIni(g.path(QStringLiteral("\\data\\achievements\\verweise.dat")),
+                            QStringLiteral("Achievements"), id);
+    if (entry.isEmpty())
+        return;
+    MainWindow& w = g.frmMain;
+    w.Picture4.setPicture(achievementPicture(g, getField(1, entry)));
+    w.Label3.setCaption(getField(2, entry));
+    w.Label4.setCaption(getField(3, entry));
+    const QString flag = getField(4, entry);
+    if (isNumber(flag))
+        g.state.aflag.set(roundToLong(std::clamp(toNumber(flag), -1.0, 1001.0)), true); // outside 1 to 1000: none
+    showBox(g);
+}
+
+void achievementTimerTick(Game& g)
+{
+    MainWindow& w = g.frmMain;
+    w.achievementtimer.setEnabled(false);
+    for (Control* c : {&w.Picture3, &w.Picture4, &w.Label3, &w.Label4})
+        c->setVisible(false);
+}
+
+void showTestAchievement(Game& g)
+{
+    MainWindow& w = g.frmMain;
+    w.Picture4.setPicture(w.bild.picture());
+    w.Label3.setCaption(QStringLiteral("Test"));
+    w.Label4.setCaption(QStringLiteral("Test"));
+    showBox(g);
+    w.setFocus(w.skinbutton(0));
+}

@@ -1,7 +1,153 @@
-// Placeholder until this subsystem is built.
+// The window's events and the procedures that answer them, in one table: control (or array) name, event,
+// procedure. Controls of the editor's panels go to the editor as a whole. Every dispatch runs inside the
+// boundary, so no error and no "ende" ever reaches the toolkit's event loop.
 #include "app/events.h"
 
+#include "achievements/achievements.h"
+#include "app/startup.h"
+#include "data/errors.h"
+#include "editor/devmode.h"
 #include "game.h"
+#include "items/itemuse.h"
+#include "saves/chooser.h"
+#include "scene/clicking.h"
+#include "script/media.h"
+#include "script/status.h"
+#include "toolkit/events.h"
 
-void wireEvents(Game& g) {}
-bool startGame(Game& g) { return true; }
+#include <exception>
+
+namespace {
+
+using Answer = void (*)(Game& g, Control& c, const Event& e);
+
+struct Route {
+    const char16_t* control; // the control's name; every element of an array shares it
+    EventType event;
+    Answer answer;
+};
+
+int elementIndex(const Control& c) { return c.index().value_or(0); }
+
+void pointerMovedOver(Game& g, Control& c, const Event& e) { pointerMoved(g, &c, e.x, e.y); }
+
+const Route kRoutes[] = {
+    {u"skinimage", EventType::MouseDown, [](Game& g, Control& c, const Event& e) { imageMouseDown(g, elementIndex(c), e.button); }},
+    {u"skinimage", EventType::MouseMove, pointerMovedOver},
+    {u"bild", EventType::MouseDown, [](Game& g, Control&, const Event& e) { bildMouseDown(g, e.button); }},
+    {u"bild", EventType::MouseMove, pointerMovedOver},
+    {u"skinbutton", EventType::Click, [](Game& g, Control& c, const Event&) { skinButtonClicked(g, elementIndex(c)); }},
+    {u"skinbutton", EventType::MouseMove, pointerMovedOver},
+    {u"skinlabel", EventType::MouseMove, pointerMovedOver},
+    {u"skinpicturebox", EventType::DoubleClick, [](Game& g, Control& c, const Event&) { pickUpItem(g, elementIndex(c)); }},
+    {u"skinpicturebox", EventType::MouseMove, pointerMovedOver},
+    {u"Itempicture", EventType::MouseMove, pointerMovedOver},
+    {u"Timer1", EventType::Tick, [](Game& g, Control&, const Event&) { statusTimerTick(g); }},
+    {u"intervaltimer", EventType::Tick, [](Game& g, Control&, const Event&) { intervalTick(g); }},
+    {u"achievementtimer", EventType::Tick, [](Game& g, Control&, const Event&) { achievementTimerTick(g); }},
+    {u"Fade", EventType::Tick, [](Game& g, Control&, const Event&) { fadeTick(g); }},
+    {u"WindowsMediaPlayer1", EventType::PlayStateChange, [](Game& g, Control&, const Event& e) { videoPlayStateChanged(g, e.state); }},
+    {u"WindowsMediaPlayer1", EventType::DoubleClick, [](Game& g, Control&, const Event&) { videoDoubleClicked(g); }},
+    {u"Spielstand", EventType::Click, [](Game& g, Control& c, const Event&) { spielstandClicked(g, elementIndex(c)); }},
+    {u"Löschenbutton", EventType::Click, [](Game& g, Control& c, const Event&) { löschenClicked(g, elementIndex(c)); }},
+    {u"achibutton", EventType::Click, [](Game& g, Control&, const Event&) { showTestAchievement(g); }},
+    {u"Devbutton", EventType::Click, [](Game& g, Control&, const Event&) { devButtonClicked(g); }},
+    {u"varbutton", EventType::Click, [](Game& g, Control&, const Event&) { varButtonClicked(g); }},
+    {u"invbutton", EventType::Click, [](Game& g, Control&, const Event&) { invButtonClicked(g); }},
+    {u"bugbutton", EventType::Click, [](Game& g, Control&, const Event&) { bugButtonClicked(g); }},
+    {u"codebutton", EventType::Click, [](Game& g, Control&, const Event&) { codeButtonClicked(g); }},
+};
+
+// The code panel, the position panel and the bug-report panel belong to the editor with all they hold.
+bool inEditorPanel(const Control& c)
+{
+    for (const Control* p = &c; p; p = p->container()) {
+        const QString& name = p->name();
+        if (name == QStringLiteral("Picture5") || name == QStringLiteral("Picture1") || name == QStringLiteral("Picture6"))
+            return true;
+    }
+    return false;
+}
+
+void showError(Game& g, const QString& text)
+{
+    if (g.startingUp)
+        g.platform.messageBox(text + QStringLiteral("\n\nDas Spiel kann nicht gestartet werden."), MsgButtons::Ok,
+                              MsgIcon::Error, kProgramTitle);
+    else
+        g.platform.messageBox(text, MsgButtons::Ok, MsgIcon::Error, kProgramTitle);
+}
+
+// Shows the error; during start-up the program then ends. False when it is ending.
+bool reportError(Game& g, const QString& text)
+{
+    try {
+        showError(g, text);
+    } catch (...) {
+        // A message box that fails must not take the game down with it.
+    }
+    if (!g.startingUp)
+        return true;
+    g.platform.endProgram(1);
+    return false;
+}
+
+} // namespace
+
+void dispatchMainEvent(Game& g, Control* control, const Event& event)
+{
+    if (!control) {
+        if (event.type == EventType::MouseMove)
+            pointerMoved(g, nullptr, event.x, event.y);
+        return;
+    }
+    for (const Route& route : kRoutes) {
+        if (route.event == event.type && control->name() == QStringView(route.control)) {
+            route.answer(g, *control, event);
+            return;
+        }
+    }
+    if (inEditorPanel(*control))
+        editorPanelEvent(g, *control, event);
+}
+
+bool atBoundary(Game& g, const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const EndProgram& end) {
+        g.platform.endProgram(end.exitStatus);
+        return false;
+    } catch (const RuntimeError& e) {
+        return reportError(g, e.message());
+    } catch (const std::exception& e) {
+        return reportError(g, QStringLiteral("Ein unerwarteter Fehler ist aufgetreten (%1).")
+                                  .arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        return reportError(g, QStringLiteral("Ein unerwarteter Fehler ist aufgetreten."));
+    }
+}
+
+void wireEvents(Game& g)
+{
+    g.frmMain.setHandler([&g](Control* control, const Event& event) {
+        atBoundary(g, [&] { dispatchMainEvent(g, control, event); });
+    });
+    g.xtra.setHandler([&g](Control*, const Event& event) {
+        if (event.type == EventType::MenuClick)
+            atBoundary(g, [&] { menuEntryChosen(g, event.menuEntry); });
+    });
+}
+
+bool startGame(Game& g)
+{
+    wireEvents(g);
+    g.startingUp = true;
+    if (!atBoundary(g, [&] { buildWindow(g); }))
+        return false;
+    // From here on the window stands: an error in the start script or the first place is shown and the
+    // game goes on, as it does for every later place.
+    g.startingUp = false;
+    return atBoundary(g, [&] { startFirstPlace(g); });
+}

@@ -1,6 +1,79 @@
-// Placeholder until this subsystem is built.
 #include "app/startup.h"
 
+#include "achievements/achievements.h"
+#include "data/errors.h"
+#include "data/gamepath.h"
+#include "data/profile.h"
 #include "game.h"
+#include "scene/scene.h"
+#include "script/interpreter.h"
+#include "skin/layout.h"
+#include "skin/skinbuilder.h"
 
-void startUp(Game& g) {}
+namespace {
+
+// The whole argument text, with case: "Developer" or "developer x" start the plain game.
+void setDeveloperMode(Game& g)
+{
+    MainWindow& w = g.frmMain;
+    g.state.devMode = g.commandLine == QStringLiteral("developer");
+    if (g.state.devMode)
+        w.Label1.setVisible(true);
+    Control* const toolbar[] = {w.skinbutton(0), &w.varbutton, &w.invbutton, &w.achibutton,
+                                &w.bugbutton, &w.codebutton, &w.Devbutton};
+    for (Control* c : toolbar)
+        c->setVisible(g.state.devMode);
+}
+
+// The skin named in config.ini; a game without config.ini or without a skin name cannot be shown.
+QString skinName(Game& g)
+{
+    const QString config = g.path(QStringLiteral("\\config.ini"));
+    if (!gameFileExists(config))
+        throw RuntimeError(QStringLiteral("Die Datei \\config.ini wurde im Spielordner %1 nicht gefunden.")
+                               .arg(g.programFolder));
+    const QString name = readIni(config, QStringLiteral("Skin"), QStringLiteral("Skin"));
+    if (name.isEmpty())
+        throw RuntimeError(QStringLiteral("In der Datei \\config.ini fehlt der Name der Skin (Abschnitt Skin, "
+                                          "Eintrag Skin)."));
+    const QString file = QStringLiteral("\\skins\\") + name + QStringLiteral(".fim");
+    if (!gameFileExists(g.path(file)))
+        throw RuntimeError(QStringLiteral("Die Skin-Datei %1 wurde nicht gefunden.").arg(file));
+    return name;
+}
+
+} // namespace
+
+void buildWindow(Game& g)
+{
+    setDeveloperMode(g);
+    const QString skin = skinName(g);
+    g.state.currentSkin = skin;
+    const QString skinFile = QStringLiteral("\\skins\\") + skin + QStringLiteral(".fim");
+    loadSkinFile(g, skinFile, 0, true, false);
+    applyBildEntry(g, skin);
+    g.state.bflag.clear();
+    layoutAchievementBox(g, 0, true);
+    g.frmMain.Player.setLoop(true);
+    try {
+        scaleLayout(g, 0);
+    } catch (const RuntimeError& e) {
+        // Without a Form entry the skin has no design size; say which file lacks it.
+        throw RuntimeError(QStringLiteral("Fehler in der Skin-Datei %1, Eintrag Form: ").arg(skinFile) + e.message());
+    }
+}
+
+void startFirstPlace(Game& g)
+{
+    const QString start = readIni(g.scriptFile(), QStringLiteral("Start"), QStringLiteral("Start"));
+    if (!start.isEmpty())
+        runScript(g, start, 0);
+    // Place "01" is the first place on screen, also when the start script loaded another one.
+    loadBild(g, QStringLiteral("01"));
+}
+
+void startUp(Game& g)
+{
+    buildWindow(g);
+    startFirstPlace(g);
+}

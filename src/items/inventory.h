@@ -1,18 +1,31 @@
 // Inventory: the twelve slots the player carries. Items are picture files in \data\objekte\; an entry is the
 // item's name followed by ".jpg". Adding fills the lowest free slot; removing closes the gap, so the
 // occupied slots are always the first ones. Touches inv, bagFull and the slot controls skinpicturebox(1..12).
+//
+// The entries are the inventory; the slot controls only show it. A slot whose control the skin does not
+// build still holds its item (it is painted once a skin with that slot is built), and an item whose picture
+// file is missing or unreadable is still carried, shown as an empty slot with the item's tool tip: the
+// player never loses an item to a broken picture.
 #pragma once
 
 #include <QString>
 
 struct Game;
+struct Picture;
 
 // Puts the item into the first free slot, or reports a full bag on the status line; takes it out when add
-// is false.
+// is false (the lowest slot holding exactly that entry; nothing when none does).
 void changeInventory(Game& g, bool add, const QString& name);
-// Empties the slot and moves the items behind it one slot down.
+// Empties the slot (1 to 12) and moves the items behind it one slot down, shown at their own picture size.
 void removeInventorySlot(Game& g, int slot);
-// Paints an item into its slot as loading a save and switching skins do.
+// Shows the slot's entry as loading a save and switching skins do: the item picture is assigned first (a
+// size-to-picture slot takes its size), then painted stretched over the slot; an empty entry clears the slot.
 void paintInventorySlot(Game& g, int slot);
-// The developer's "Inventar leeren".
+// The developer's "Inventar leeren": every entry empty, every slot without picture and tool tip. bagFull
+// and a held item stay as they are.
 void clearInventory(Game& g);
+
+// The item name of an entry: the entry without its last four characters (".jpg").
+QString itemName(const QString& entry);
+// The item's picture from \data\objekte\; the empty picture when the file is missing or unreadable.
+Picture itemPicture(Game& g, const QString& entry);

@@ -1,9 +1,132 @@
-// Placeholder until this subsystem is built.
 #include "saves/chooser.h"
 
+#include "data/conversions.h"
+#include "data/errors.h"
+#include "data/gamepath.h"
 #include "game.h"
+#include "saves/savefile.h"
+#include "toolkit/picture.h"
+#include "toolkit/platform.h"
 
-void Speicherwahlsichtbarmachen(Game& g, bool Speichern) {}
-void spielstandClicked(Game& g, int k) {}
-void löschenClicked(Game& g, int k) {}
-void skinButtonClicked(Game& g, int n) {}
+#include <QPainter>
+
+namespace {
+
+constexpr int kSlotButtons = 8;  // Spielstand(0..7) and Löschenbutton(0..7)
+constexpr int kCancelButton = 8; // Spielstand(8), "abbrechen"
+const QString kSaveMode = QStringLiteral("Speichern");
+const QString kLoadMode = QStringLiteral("Laden");
+
+bool slotExists(const Game& g, int k) { return gameFileExists(saveSlotPath(g, k + 1)); }
+
+// A small waste bin for games that bring no picture of their own.
+Picture drawnWasteBin()
+{
+    QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 1.5));
+    p.setBrush(QColor(150, 150, 150));
+    p.drawRect(QRectF(12.5, 3.5, 7, 3));     // handle
+    p.drawRect(QRectF(5.5, 6.5, 21, 4));     // lid
+    p.drawPolygon(QPolygonF({QPointF(7.5, 11.5), QPointF(24.5, 11.5), QPointF(22.5, 29.5), QPointF(9.5, 29.5)}));
+    for (double x : {12.5, 16.0, 19.5})
+        p.drawLine(QPointF(x, 14), QPointF(x, 27));
+    p.end();
+    return Picture{image, QStringLiteral("(drawn waste bin)")};
+}
+
+Picture wasteBin(const Game& g)
+{
+    const QString real = resolveGamePath(g.path(QStringLiteral("\\ui\\muelleimer.png")));
+    if (!real.isEmpty()) {
+        try {
+            return loadPicture(real);
+        } catch (const RuntimeError&) {
+        }
+    }
+    return drawnWasteBin();
+}
+
+} // namespace
+
+void loadChooserPictures(Game& g)
+{
+    const Picture bin = wasteBin(g);
+    for (int k = 0; k < kSlotButtons; ++k)
+        g.frmMain.Löschenbutton(k).setPicture(bin);
+}
+
+void Speicherwahlsichtbarmachen(Game& g, bool Speichern)
+{
+    MainWindow& w = g.frmMain;
+    if (w.Löschenbutton(0).picture().isEmpty())
+        loadChooserPictures(g);
+    // Centred over the place area, each step rounded as the window did it (a half to the even neighbour).
+    const double left = double(roundToLong(w.bild.width())) / 2 - w.Picture2.width() / 2 + w.bild.left();
+    w.Picture2.setTag(Speichern ? kSaveMode : kLoadMode);
+    for (int k = 0; k < kSlotButtons; ++k) {
+        const bool exists = slotExists(g, k);
+        w.Spielstand(k).setFontBold(exists);
+        w.Spielstand(k).setEnabled(Speichern || exists);
+        w.Löschenbutton(k).setEnabled(exists);
+    }
+    w.Picture2.setLeft(roundToLong(left));
+    w.Picture2.setVisible(true);
+}
+
+void spielstandClicked(Game& g, int k)
+{
+    MainWindow& w = g.frmMain;
+    if (k == kCancelButton) {
+        w.Picture2.setVisible(false);
+        return;
+    }
+    if (k < 0 || k >= kSlotButtons)
+        return;
+    if (w.Picture2.tag() == kSaveMode) {
+        saveGame(g, k + 1);
+        return;
+    }
+    loadGame(g, k + 1);
+    // A slot file deleted behind the chooser's back: the load changed nothing, the panel shows it now.
+    if (w.Picture2.visible())
+        Speicherwahlsichtbarmachen(g, false);
+}
+
+void löschenClicked(Game& g, int k)
+{
+    if (k < 0 || k >= kSlotButtons)
+        return;
+    const int answer = g.platform.messageBox(QStringLiteral("Möchtest du diesen Spielstand wirklich löschen?"),
+                                             MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Löschen"));
+    if (answer == MsgResult::Yes)
+        removeGameFile(saveSlotPath(g, k + 1));
+    Speicherwahlsichtbarmachen(g, g.frmMain.Picture2.tag() == kSaveMode);
+}
+
+void skinButtonClicked(Game& g, int n)
+{
+    switch (n) {
+    case 1: {
+        const int answer = g.platform.messageBox(QStringLiteral("Möchtest du vorher speichern?"),
+                                                 MsgButtons::YesNoCancel, MsgIcon::None, QStringLiteral("Beenden"));
+        if (answer == MsgResult::Yes) {
+            Speicherwahlsichtbarmachen(g, true);
+            g.state.quitAfterSave = true;
+        } else if (answer == MsgResult::No) {
+            throw EndProgram{0};
+        }
+        return;
+    }
+    case 2:
+        Speicherwahlsichtbarmachen(g, true);
+        return;
+    case 3:
+        Speicherwahlsichtbarmachen(g, false);
+        return;
+    default:
+        return;
+    }
+}

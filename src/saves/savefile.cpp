@@ -1,8 +1,161 @@
-// Placeholder until this subsystem is built.
 #include "saves/savefile.h"
 
+#include "data/conversions.h"
+#include "data/gamepath.h"
+#include "data/profile.h"
+#include "data/textfile.h"
 #include "game.h"
+#include "items/inventory.h"
+#include "scene/scene.h"
+#include "script/status.h"
+#include "skin/skinswitch.h"
+#include "toolkit/platform.h"
 
-QString saveSlotPath(const Game& g, int slot) { return {}; }
-void saveGame(Game& g, int slot) {}
-void loadGame(Game& g, int slot) {}
+#include <algorithm>
+
+namespace {
+
+const QString kSavesFolder = QStringLiteral("\\data\\Spielstände");
+
+// A name or value ends at a line break, as a profile write keeps it.
+QString oneLine(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n')
+            return text.first(i);
+    }
+    return text;
+}
+
+// Collects sections in the order of their first key, as profile writes into a fresh file append them.
+class SlotText {
+public:
+    void add(const QString& section, const QString& key, const QString& value)
+    {
+        if (section != current_) {
+            lines_.append({u'[' + section + u']', LineEnd::CrLf});
+            current_ = section;
+        }
+        lines_.append({key + u'=' + oneLine(value), LineEnd::CrLf});
+    }
+    QByteArray bytes() const { return encodeTextFile(TextFile{TextEncoding::Windows1252, lines_}); }
+
+private:
+    QList<TextLine> lines_;
+    QString current_;
+};
+
+template <typename Flags>
+void addFlags(SlotText& text, const QString& section, const Flags& flags)
+{
+    for (int i = Flags::first; i <= Flags::last; ++i) {
+        if (flags[i])
+            text.add(section, QString::number(i), QStringLiteral("1"));
+    }
+}
+
+template <typename Flags>
+void readFlags(const QString& file, const QString& section, Flags& flags)
+{
+    for (int i = Flags::first; i <= Flags::last; ++i)
+        flags.set(i, !readIni(file, section, QString::number(i)).isEmpty());
+}
+
+// A counter that is no number reads as 0, one outside the 16-bit range as its nearest end: a slot file
+// changed by hand never stops a load halfway.
+int16_t counterValue(const QString& text)
+{
+    if (text.isEmpty() || !isNumber(text))
+        return 0;
+    return roundToInteger(std::clamp(toNumber(text), -32768.0, 32767.0));
+}
+
+// Writes the slot file; the German reason when it could not be written.
+std::optional<QString> writeSlotFile(Game& g, int slot, const QByteArray& bytes)
+{
+    const QString shownName = kSavesFolder + QStringLiteral("\\Save") + QString::number(slot) + ".ini";
+    if (ensureGameFolder(g.path(kSavesFolder)).isEmpty())
+        return QStringLiteral("Der Ordner ") + kSavesFolder + QStringLiteral("\\ fehlt und lässt sich nicht anlegen.");
+    const QString real = resolveGamePath(saveSlotPath(g, slot), GamePathUse::Write);
+    if (real.isEmpty() || !writeFileBytes(real, bytes))
+        return QStringLiteral("Die Datei ") + shownName +
+               QStringLiteral(" lässt sich nicht schreiben (Datenträger voll oder schreibgeschützt?).");
+    return std::nullopt;
+}
+
+} // namespace
+
+QString saveSlotPath(const Game& g, int slot)
+{
+    return g.path(kSavesFolder + QStringLiteral("\\Save") + QString::number(slot) + QStringLiteral(".ini"));
+}
+
+QByteArray saveFileBytes(const GameState& s)
+{
+    SlotText text;
+    addFlags(text, QStringLiteral("BFLAG"), s.bflag);
+    addFlags(text, QStringLiteral("AFLAG"), s.aflag);
+    for (int i = s.inv.first; i <= s.inv.last; ++i) {
+        if (!s.inv[i].isEmpty())
+            text.add(QStringLiteral("IFLAG"), QStringLiteral("Inv") + QString::number(i), s.inv[i]);
+    }
+    addFlags(text, QStringLiteral("UFLAG"), s.uflag);
+    for (int i = s.cflag.first; i <= s.cflag.last; ++i) {
+        if (s.cflag[i] != 0)
+            text.add(QStringLiteral("CFLAG"), QString::number(i), QString::number(s.cflag[i]));
+    }
+    text.add(QStringLiteral("Bild"), QStringLiteral("Aktuell"), s.currentBild);
+    text.add(QStringLiteral("Bild"), QStringLiteral("Skin"), s.currentSkin);
+    return text.bytes();
+}
+
+void saveGame(Game& g, int slot)
+{
+    // The old slot stays on disk until the new one replaces it whole.
+    if (gameFileExists(saveSlotPath(g, slot))) {
+        const int answer = g.platform.messageBox(QStringLiteral("Möchtest du diesen Spielstand wirklich überschreiben?"),
+                                                 MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Überschreiben"));
+        if (answer != MsgResult::Yes)
+            return;
+    }
+    if (std::optional<QString> failure = writeSlotFile(g, slot, saveFileBytes(g.state))) {
+        g.platform.messageBox(QStringLiteral("Der Spielstand konnte nicht gespeichert werden: ") + *failure,
+                              MsgButtons::Ok, MsgIcon::Error);
+        return;
+    }
+    g.frmMain.Picture2.setVisible(false);
+    showStatus(g, QStringLiteral("Gespeichert"), 2);
+    if (g.state.quitAfterSave)
+        throw EndProgram{0};
+}
+
+void loadGame(Game& g, int slot)
+{
+    const QString file = saveSlotPath(g, slot);
+    if (!gameFileExists(file)) {
+        g.platform.messageBox(QStringLiteral("Der Spielstand Nummer ") + QString::number(slot) +
+                                  QStringLiteral(" ist nicht mehr vorhanden."),
+                              MsgButtons::Ok, MsgIcon::Error);
+        return;
+    }
+    g.frmMain.Picture2.setVisible(false);
+    const QString skin = readIni(file, QStringLiteral("Bild"), QStringLiteral("Skin"));
+    switchSkin(g, skin.isEmpty() ? g.state.currentSkin : skin);
+
+    GameState& s = g.state;
+    readFlags(file, QStringLiteral("BFLAG"), s.bflag);
+    readFlags(file, QStringLiteral("AFLAG"), s.aflag);
+    for (int i = s.inv.first; i <= s.inv.last; ++i) {
+        s.inv.set(i, readIni(file, QStringLiteral("IFLAG"), QStringLiteral("Inv") + QString::number(i)));
+        paintInventorySlot(g, i);
+    }
+    readFlags(file, QStringLiteral("UFLAG"), s.uflag);
+    for (int i = s.cflag.first; i <= s.cflag.last; ++i)
+        s.cflag.set(i, counterValue(readIni(file, QStringLiteral("CFLAG"), QString::number(i))));
+
+    const QString place = readIni(file, QStringLiteral("Bild"), QStringLiteral("Aktuell"));
+    if (!place.isEmpty())
+        s.currentBild = place;
+    loadBild(g, s.currentBild);
+    showStatus(g, QStringLiteral("Spielstand Nummer ") + QString::number(slot) + QStringLiteral(" wurde geladen..."), 3);
+}

@@ -1,11 +1,30 @@
 // Save slots: the eight files \data\Spielstände\Save<n>.ini that keep the flags, the inventory, the place and
-// the skin. Saving replaces a slot file whole; loading switches to the saved skin and shows the saved place.
+// the skin. The slot chooser (chooser.h) is the only caller. Touches the whole GameState a slot stores, the
+// inventory's slot controls, the chooser panel Picture2 and the status line.
+//
+// A slot file holds, in this order, the sections BFLAG, AFLAG (keys: flag numbers, value "1"), IFLAG (Inv1
+// to Inv12: the slot entries), UFLAG, CFLAG (counter values), each only when it has a key, and always Bild
+// with Aktuell (the place) and Skin. Saving builds the whole file in memory, exactly as one profile write
+// per key into a fresh file would leave it, and replaces the slot file in one atomic step: a save that
+// fails or is cut short leaves the old slot as it was, and the player never ends up with neither.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 struct Game;
+struct GameState;
 
+// The game path of the slot's file ("...\data\Spielstände\Save3.ini").
 QString saveSlotPath(const Game& g, int slot);
+// The bytes of a slot file for the state.
+QByteArray saveFileBytes(const GameState& state);
+
+// Asks before overwriting an existing slot; on success hides the chooser, says "Gespeichert" and, after a
+// quit question answered with Yes, ends the program (EndProgram). A save that cannot be written shows an
+// error box and changes nothing: the chooser stays open and the program goes on.
 void saveGame(Game& g, int slot);
+// Switches to the saved skin, reads every flag, the inventory and the place back and shows the place. A
+// slot without Skin keeps the skin in use and one without Aktuell the place on screen; a slot file that has
+// gone since the chooser was shown changes nothing and says so.
 void loadGame(Game& g, int slot);

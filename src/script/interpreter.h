@@ -1,6 +1,14 @@
 // Interpreter: runs the scripts of the game, texts of four-letter commands or "Mult" command sequences,
 // from every source (start entry, Onload, Aktion, Itemsuche, items, intervals, videos, the code panel). The
 // command words and their handlers stand in one table in interpreter.cpp. Reaches every subsystem.
+//
+// Errors: an unknown command word shows the invalid-command box and the script goes on; an empty command
+// shows "Kein Skript vorhanden" and ends the script. A command that fails during play (a field that does
+// not convert, a counter pushed past its range, a file another subsystem cannot load) throws RuntimeError
+// with a German message that names the command and, where the caller said where the script came from, its
+// section and entry; the rest of the script does not run and the event boundary shows the message. A
+// script that keeps starting itself is stopped the same way before it can exhaust the stack. "ende" throws
+// EndProgram through every running script.
 #pragma once
 
 #include <QString>
@@ -8,5 +16,16 @@
 
 struct Game;
 
+// Where a script was read from, for error messages: the section and key in \data\skript.txt ("01",
+// "Aktion3"; "Sonderaktionen", "Tür"). Empty when the script has no entry of its own (direct input, a
+// branch, an item's follow-up).
+struct ScriptOrigin {
+    QString section;
+    QString key;
+};
+
+// Nesting deeper than this is taken for a script that starts itself without end.
+constexpr int kMaxScriptDepth = 200;
+
 // heldSlot is the inventory slot of the held item for a place's "Itemsuche" script, 0 for every other.
-void runScript(Game& g, const QString& script, int16_t heldSlot);
+void runScript(Game& g, const QString& script, int16_t heldSlot, const ScriptOrigin& origin = {});

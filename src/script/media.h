@@ -1,26 +1,49 @@
 // Timers, sound, video and music: interval scripts ("intr", "int-"), the blocking "wait", sound effects
 // ("play"), videos over the place ("plvi") with their end and skip, and the music fade of place changes.
-// Touches intervaltimer, Fade, Player, WindowsMediaPlayer1 and the state's interval and video variables.
+// Called by the interpreter's commands, by scene loading (the music of a place) and by the window's events
+// (the ticks of intervaltimer and Fade, the video player's state changes and double clicks). Touches
+// intervaltimer, Fade, Player, WindowsMediaPlayer1, the window's internummer and FadeIn, and the state's
+// intervalScript, resumeMusicAfterVideo, afterVideoScript and currentMusic.
+//
+// Media files lie in \data\sound\<name>.wav, \data\video\<name>.avi and \data\Hintergrundmusik\<file>. A
+// missing sound or music file plays nothing and is not reported; a missing video is over at once.
 #pragma once
 
 #include <QString>
 
 struct Game;
 
-// false when the first interval is negative or no number: the caller reports the command as invalid.
+// "intr": list is the command after its first five characters, "2%mesgEins%5%mesgZwei": the first time in
+// seconds, then the steps, each a script or a new time for the following ticks. Replaces a running list.
+// false, with nothing changed, when a time of the list is negative, no number or longer than the timer
+// counts (about 24 days): the caller reports the command as invalid.
 bool startInterval(Game& g, const QString& list);
+// Tick of intervaltimer: runs the next script step, taking the time steps on the way; the list ends at its
+// first empty step.
 void intervalTick(Game& g);
+// "int-".
 void stopInterval(Game& g);
 // "wait": blocks for the seconds (locale-aware text) through the platform's sleep; false when the time is
 // negative or no number, which the caller reports as an invalid command.
 bool waitSeconds(Game& g, const QString& seconds);
+// "play": the sound \data\sound\<name>.wav, without waiting; it cuts the sound still playing.
 void playSound(Game& g, const QString& name);
-// "plvi" after the interpreter has set resumeMusicAfterVideo and afterVideoScript.
+// "plvi" after the interpreter has set resumeMusicAfterVideo and afterVideoScript: the video covers the
+// place area until it ends or is double-clicked.
 void playVideo(Game& g, const QString& name);
+// Play-state change and double click of WindowsMediaPlayer1. The after-video script runs once per video.
 void videoPlayStateChanged(Game& g, int newState);
 void videoDoubleClicked(Game& g);
-// Fades the music out (true) or in (false) and returns when done; nothing when fading is off.
+// Fades the music out (true) or in (false) and returns when done, letting pending events run meanwhile;
+// nothing when "MusicFade" in config.ini is empty or "False". Also returns when another fade has taken over.
 void fadeMusic(Game& g, bool out);
+// Tick of Fade: one volume step.
 void fadeTick(Game& g);
-// The music step of a place load: the place's "Hintergrundmusik" entry decides.
+// The music step of a place load: the place's "Hintergrundmusik" entry decides. An empty entry, the piece
+// that plays already (without regard to case) and music the game has stopped leave the music as it is.
 void changeMusicForPlace(Game& g);
+
+// The real path of a game name such as "\data\sound\klick.wav", matched without regard to case; for a
+// missing file, the path it would have (the player is given it all the same), "" when the name leaves the
+// game folder.
+QString mediaFilePath(const Game& g, const QString& name);

@@ -1,8 +1,88 @@
-// Placeholder until this subsystem is built.
 #include "script/status.h"
 
+#include "data/conversions.h"
+#include "data/errors.h"
 #include "game.h"
 
-void showStatus(Game& g, const QString& text, int16_t seconds) {}
-void statusTimerTick(Game& g) {}
-void setStatusColour(Game& g, const QString& hexDigits) {}
+#include <optional>
+
+namespace {
+
+// The skin's normal colour of the line, or nothing while statusForeColor is no colour number.
+std::optional<int32_t> normalColour(const Game& g)
+{
+    try {
+        return toColour(g.state.statusForeColor);
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
+// Length / 16 seconds, rounded half to even. Texts of 525 characters and more would leave the 16-bit range
+// the time was once kept in; they are held at the timer's longest time instead of failing.
+int automaticTime(const QString& text)
+{
+    const double ms = double(text.size()) / 16.0 * 1000.0;
+    if (ms >= kLongestStatusTime)
+        return kLongestStatusTime;
+    return roundToLong(ms);
+}
+
+} // namespace
+
+int statusDisplayTime(const QString& text, int16_t seconds)
+{
+    if (seconds > 0)
+        return qMin(int(seconds) * 1000, kLongestStatusTime);
+    const int automatic = automaticTime(text);
+    // Short texts get one extra second, so that a few words can still be read; the jump between 15 and 16
+    // characters (1938 ms against 1000 ms) is what games were timed against.
+    return automatic >= 1000 ? automatic : automatic + 1000;
+}
+
+void showStatus(Game& g, const QString& text, int16_t seconds)
+{
+    Control* line = g.frmMain.skinlabel(1);
+    if (!line)
+        return; // a skin without labels has no status line
+    const std::optional<int32_t> normal = normalColour(g);
+    if (g.state.statusColorChanged) {
+        if (normal)
+            line->setForeColor(*normal);
+        g.state.statusColorChanged = false;
+    }
+    // A "txco" colour shows on this text only; the next text or the clearing tick takes it back.
+    if (normal && line->foreColor() != *normal)
+        g.state.statusColorChanged = true;
+    line->setCaption(QStringLiteral(" ") + text);
+
+    // Disabled and enabled again, so the time counts from now even while an earlier text is showing.
+    Control& timer = g.frmMain.Timer1;
+    timer.setInterval(statusDisplayTime(text, seconds));
+    timer.setEnabled(false);
+    timer.setEnabled(true);
+}
+
+void statusTimerTick(Game& g)
+{
+    g.frmMain.Timer1.setEnabled(false);
+    if (Control* line = g.frmMain.skinlabel(1)) {
+        line->setCaption(QString());
+        if (const std::optional<int32_t> normal = normalColour(g))
+            line->setForeColor(*normal);
+    }
+}
+
+bool setStatusColour(Game& g, const QString& hexDigits)
+{
+    int32_t colour = 0;
+    try {
+        colour = toColour(QStringLiteral("&H") + hexDigits);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+    if (Control* line = g.frmMain.skinlabel(1))
+        line->setForeColor(colour);
+    g.state.statusColorChanged = false;
+    return true;
+}

@@ -9,11 +9,25 @@
 
 struct Game;
 
-// Builds from skinFile (relative to the program folder, beginning with "\"). Throws RuntimeError naming the
-// file, entry and field when a field does not convert or a picture cannot be loaded; what was built so far
-// stays.
+// Builds from skinFile (relative to the program folder, beginning with "\"); pointers and the pictures of
+// images and picture boxes come from the skin file's own folder, the background from "\skins\". Only window
+// 0, the main window, can be built. Throws RuntimeError naming the file, entry and field when a field does
+// not convert, a property refuses a value, or a picture or pointer cannot be loaded; what was built so far
+// stays and the later entries are not built. A missing file is no error: it has no entries. A skin with a
+// "Textbox" or "Listbox" entry is refused: the window has no templates for them.
+//
+// Error messages begin "Fehler in der Skin-Datei <file>, Eintrag <key>, Feld <n>: " for a ".fim" file and
+// "Fehler in der Datei <file>, ..." for any other.
 void loadSkinFile(Game& g, const QString& skinFile, int16_t windowIndex, bool removeOld, bool recordSlots);
 
+// Builds from a file outside the game folder. Scene loading writes a place's objects into a private
+// temporary file, so that no place id can overwrite or delete a game file: realFile is that file; pictures
+// and pointers come from resourceFolder, a game name ending in "\" ("\data\"); errors name the file as name
+// ("\data\skript.txt"), the file the author has to fix.
+void loadSkinFile(Game& g, const QString& realFile, const QString& resourceFolder, const QString& name,
+                  int16_t windowIndex, bool removeOld, bool recordSlots);
+
 // Applies the "Bild" entry of section "Form" of "\skins\<skinName>.fim" to bild. Throws RuntimeError when the
-// entry is missing or a field is not a number.
+// skin file is missing ("Die Skin-Datei \skins\<name>.fim wurde nicht gefunden."), the entry is missing, a
+// field is empty or not a number, or the pointer cannot be loaded.
 void applyBildEntry(Game& g, const QString& skinName);

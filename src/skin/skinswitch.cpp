@@ -1,6 +1,75 @@
-// Placeholder until this subsystem is built.
 #include "skin/skinswitch.h"
 
+#include "data/conversions.h"
+#include "data/gamepath.h"
+#include "data/profile.h"
 #include "game.h"
+#include "items/inventory.h"
+#include "scene/scene.h"
+#include "skin/skinbuilder.h"
 
-void switchSkin(Game& g, const QString& name) {}
+#include <QList>
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr int kSlots = 12;
+
+QString invFile(const Game& g) { return g.path(QStringLiteral("\\data\\INV.ini")); }
+
+// Removes the parked file however the switch ends.
+struct ParkedFile {
+    const Game& g;
+    ~ParkedFile() { removeGameFile(invFile(g)); }
+};
+
+void park(const Game& g, const std::array<QString, kSlots + 1>& parked)
+{
+    QList<std::pair<QString, std::optional<QString>>> entries;
+    for (int i = 1; i <= kSlots; ++i) {
+        if (!parked[i].isEmpty())
+            entries.append({QStringLiteral("Inv") + QString::number(i), parked[i]});
+    }
+    if (!entries.isEmpty())
+        writeIniEntries(invFile(g), QStringLiteral("IFLAG"), entries);
+}
+
+// The new skin's slot count: "Anzahl" less one as the builder recorded it, else (a game folder that
+// cannot be written) the slot controls it built.
+int newSlotCount(const Game& g)
+{
+    const QString anzahl = readIni(invFile(g), QStringLiteral("IFLAG"), QStringLiteral("Anzahl"));
+    if (isNumber(anzahl))
+        return std::max(0, int(roundToLong(std::clamp(toNumber(anzahl), 0.0, 1000.0))) - 1);
+    int built = 0;
+    for (int index : g.frmMain.elementIndices(QStringLiteral("skinpicturebox")))
+        built += index > 0 ? 1 : 0;
+    return built;
+}
+
+} // namespace
+
+void switchSkin(Game& g, const QString& name)
+{
+    g.state.currentSkin = name;
+    std::array<QString, kSlots + 1> parked;
+    for (int i = 1; i <= kSlots; ++i)
+        parked[i] = g.state.inv[i];
+    removeGameFile(invFile(g));
+    {
+        ParkedFile cleanup{g};
+        park(g, parked);
+        loadSkinFile(g, QStringLiteral("\\skins\\") + name + QStringLiteral(".fim"), 0, true, true);
+        applyBildEntry(g, name);
+        const int kept = std::min(newSlotCount(g), kSlots);
+        for (int i = 1; i <= kSlots; ++i) {
+            g.state.inv.set(i, i <= kept ? parked[i] : QString());
+            if (i <= kept && !parked[i].isEmpty())
+                paintInventorySlot(g, i);
+        }
+    }
+    loadBild(g, g.state.currentBild);
+}

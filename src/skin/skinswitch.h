@@ -1,6 +1,13 @@
 // Skin switching: rebuilds the window from another skin while the game runs, keeping the inventory across
-// the rebuild through "\data\INV.ini", and loads the place on screen again. Called by the "skin" command
-// and by loading a save written under another skin.
+// the rebuild, and loads the place on screen again. Called by the "skin" command and by loading a save.
+// Touches currentSkin (config.ini stays as it is, so the achievement box keeps the start-up skin's look),
+// inv and the new skin's slot controls, bild and, through the place load, the objects of the place.
+//
+// While the switch runs the inventory is parked in \data\INV.ini, section IFLAG, and the skin builder
+// records the new skin's slot count there ("Anzahl"); items of slots the new skin lacks are dropped. The
+// parked file is removed before parking, so a file left behind by a switch that was cut short never brings
+// back an item the player no longer has, and again when the switch ends, normally or by an error. The items
+// are restored from the inventory as it stood: a game folder where INV.ini cannot be written loses nothing.
 #pragma once
 
 #include <QString>

@@ -1,0 +1,96 @@
+// Interval scripts: a list of steps that intervaltimer runs one per tick. Number steps only change the time
+// to the following ticks and are used up within the tick that reaches them, so every tick runs exactly one
+// script step; the list is over at its first empty step.
+#include "script/media.h"
+
+#include "data/conversions.h"
+#include "data/errors.h"
+#include "data/fields.h"
+#include "game.h"
+#include "script/interpreter.h"
+
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr QChar kStepSeparator = u'%';
+
+// A time in seconds as whole milliseconds, halves to the even neighbour; nothing when the text is no
+// number, negative, or longer than the window's timers can count (about 24 days). Times above the 65535 ms
+// of the old 16-bit timers are honoured as given: games wait minutes between interval steps.
+std::optional<int> intervalMs(const QString& seconds)
+{
+    if (!isNumber(seconds))
+        return std::nullopt;
+    try {
+        const int32_t ms = roundToLong(toNumber(seconds) * 1000.0);
+        if (ms < 0)
+            return std::nullopt;
+        return ms;
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
+// A list is refused whole when one of its times cannot be honoured, so that a running list never meets a
+// time it cannot set halfway through.
+bool timesAreValid(QString steps)
+{
+    for (int16_t n = 1; n < std::numeric_limits<int16_t>::max(); ++n) {
+        const QString step = getPart(n, steps, kStepSeparator);
+        if (step.isEmpty())
+            return true;
+        if (isNumber(step) && !intervalMs(step))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool startInterval(Game& g, const QString& list)
+{
+    QString fields = list;
+    const std::optional<int> first = intervalMs(getPart(1, fields, kStepSeparator));
+    if (!first)
+        return false;
+    // getPart has made the list end in "%", so the steps end in one too.
+    const QString steps = fields.mid(fields.indexOf(kStepSeparator) + 1);
+    if (!timesAreValid(steps))
+        return false;
+
+    g.state.intervalScript = steps;
+    g.frmMain.internummer = 1;
+    Control& timer = g.frmMain.intervaltimer;
+    timer.setInterval(*first);
+    timer.setEnabled(true);
+    return true;
+}
+
+void intervalTick(Game& g)
+{
+    MainWindow& w = g.frmMain;
+    for (;;) {
+        const QString step = getPart(w.internummer, g.state.intervalScript, kStepSeparator);
+        if (step.isEmpty() || w.internummer == std::numeric_limits<int16_t>::max()) {
+            w.intervaltimer.setEnabled(false);
+            return;
+        }
+        // The step counts as taken before it runs: a step that fails is not run again on every later tick,
+        // and an "intr" started from within a step begins with its own first step.
+        ++w.internummer;
+        if (!isNumber(step)) {
+            runScript(g, step, 0);
+            return;
+        }
+        const std::optional<int> ms = intervalMs(step);
+        if (!ms) { // startInterval refuses such lists; a stray one ends here rather than failing every tick
+            w.intervaltimer.setEnabled(false);
+            return;
+        }
+        w.intervaltimer.setInterval(*ms);
+    }
+}
+
+void stopInterval(Game& g) { g.frmMain.intervaltimer.setEnabled(false); }

@@ -1,0 +1,339 @@
+# End-to-end harness: runs the real program on a virtual X display of its own and lets a test click, type,
+# take screenshots and read what the window shows. Every test starts its own Xvfb and program and removes
+# them when it ends, however it ends, so tests run in parallel under `ctest -j`.
+#
+# A test is a bash script that CTest runs as
+#     bash tests/e2e/<test>.sh <program> <game folder>
+# (see tests/e2e/CMakeLists.txt: add_test with $<TARGET_FILE:fabelkraft> and the demo's source folder game/,
+# label "e2e", a timeout). The script sources this file and uses the functions below:
+#
+#     source "$(dirname "$0")/harness.sh"
+#     e2e_init "$@"                       # program and game folder from the arguments; a temp dir; cleanup trap
+#     e2e_copy_game                       # copies the game folder to $E2E_GAME (the tests never write into the
+#                                         # source or the build's demo copy); e2e_ini_set edits files in it
+#     e2e_start_display 1366x768x24       # an Xvfb on a free display; sets DISPLAY, E2E_SCREEN_W/H
+#     e2e_start_program developer         # the program with FABELKRAFT_GAME=$E2E_GAME; sets E2E_PID
+#     wid=$(e2e_wait_window "Mein Spiel") # the visible window of the program with that exact title
+#     e2e_click 400 300 [button]          # pointer to x,y on the screen and a click (1 left, 3 right)
+#     e2e_key Return [window]             # a key (xdotool names: Return, Escape, Left, a, ...)
+#     shot=$(e2e_screenshot start)        # the whole screen as PNG, path printed
+#     e2e_pixel "$shot" 10 20             # the colour there as RRGGBB (hex, capitals)
+#     e2e_expect_pixel "$shot" 10 20 1E90FF 12 "what it is"  # fails unless every channel is within 12
+#     e2e_region_differs a.png b.png x y w h    # true when the two shots differ in that region
+#     e2e_region_matches "$shot" x y w h picture.jpg 20   # true when the region shows the picture stretched
+#                                         # to w x h, at least 80% of its pixels within 20% colour distance
+#     e2e_geometry "$wid"                 # "x y width height" of a window
+#     e2e_visible_windows                 # ids of the program's visible top-level windows, one a line
+#     e2e_window_title "$wid"; e2e_is_borderless "$wid"
+#     box=$(e2e_wait_message_box 10)      # the next message box (a dialog window of the program), waits up
+#                                         # to 10 s; e2e_message_boxes prints every box shown so far as
+#                                         # "title<TAB>text" lines (the program writes them to
+#                                         # FABELKRAFT_MESSAGE_LOG, which the harness sets)
+#     status=$(e2e_wait_exit 15)          # waits for the program to end; its exit status (>128: a signal)
+#     e2e_fail "message"                  # ends the test as failed, with the program's output
+#     e2e_pass                            # ends the test as passed
+#
+# Screen coordinates are pixels of the virtual screen; the program's window covers it from the top left.
+# Needs Xvfb, xdotool, xprop and ImageMagick (scripts/install-deps installs them).
+
+set -uo pipefail
+
+E2E_TMP=""
+E2E_XVFB_PID=""
+E2E_PID=""
+E2E_SCREEN_W=0
+E2E_SCREEN_H=0
+
+e2e_log() { printf 'e2e: %s\n' "$*" >&2; }
+
+e2e_cleanup() {
+    if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+        kill "$E2E_PID" 2>/dev/null
+        for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.2; done
+        kill -9 "$E2E_PID" 2>/dev/null
+    fi
+    if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
+        kill "$E2E_XVFB_PID" 2>/dev/null
+        wait "$E2E_XVFB_PID" 2>/dev/null
+    fi
+    if [ -n "$E2E_TMP" ] && [ -z "${E2E_KEEP:-}" ]; then
+        rm -rf "$E2E_TMP"
+    elif [ -n "$E2E_TMP" ]; then
+        e2e_log "kept $E2E_TMP"
+    fi
+}
+
+e2e_init() {
+    E2E_PROGRAM="${1:?program path}"
+    E2E_SOURCE_GAME="${2:?game folder}"
+    [ -x "$E2E_PROGRAM" ] || { echo "e2e: no program at $E2E_PROGRAM" >&2; exit 1; }
+    E2E_TMP="$(mktemp -d "${TMPDIR:-/tmp}/fabelkraft-e2e.XXXXXX")"
+    E2E_GAME="$E2E_TMP/game"
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+    for tool in Xvfb xdotool xprop import convert compare; do
+        command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (bash scripts/install-deps)" >&2; exit 1; }
+    done
+}
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "$E2E_TMP" ] && [ -f "$E2E_TMP/program.log" ]; then
+        echo "--- program output" >&2
+        tail -n 40 "$E2E_TMP/program.log" >&2
+    fi
+    if [ -n "$E2E_TMP" ] && [ -s "$E2E_TMP/messages.log" ]; then
+        echo "--- message boxes" >&2
+        cat "$E2E_TMP/messages.log" >&2
+    fi
+    exit 1
+}
+
+e2e_pass() {
+    echo "PASS"
+    exit 0
+}
+
+# ---- the game folder
+
+e2e_copy_game() {
+    rm -rf "$E2E_GAME"
+    mkdir -p "$E2E_GAME"
+    cp -R "$E2E_SOURCE_GAME"/. "$E2E_GAME"/
+}
+
+# The real file of a game path below the copied game, matched without regard to case ("skins/Demo.fim").
+e2e_game_file() {
+    local rel="$1" dir="$E2E_GAME" part found
+    IFS='/' read -r -a parts <<<"$rel"
+    for part in "${parts[@]}"; do
+        found="$(find "$dir" -mindepth 1 -maxdepth 1 -iname "$part" -print -quit 2>/dev/null)"
+        [ -n "$found" ] || { echo "$dir/$part"; return 1; }
+        dir="$found"
+    done
+    echo "$dir"
+}
+
+# The value of a key in an INI file (first match, section and key without regard to case), CR removed.
+e2e_ini_get() {
+    local file="$1" section="$2" key="$3"
+    awk -v s="$section" -v k="$key" '
+        { sub(/\r$/, "") }
+        /^\[/ { name = $0; sub(/^\[/, "", name); sub(/\].*$/, "", name); insec = (tolower(name) == tolower(s)); next }
+        insec { eq = index($0, "="); if (eq > 0 && tolower(substr($0, 1, eq - 1)) == tolower(k)) { print substr($0, eq + 1); exit } }
+    ' "$file"
+}
+
+# Replaces the value of a key in an INI file (the key must exist), keeping the file's line ends.
+e2e_ini_set() {
+    local file="$1" section="$2" key="$3" value="$4"
+    awk -v s="$section" -v k="$key" -v v="$value" '
+        { cr = ""; line = $0; if (sub(/\r$/, "", line)) cr = "\r" }
+        line ~ /^\[/ { name = line; sub(/^\[/, "", name); sub(/\].*$/, "", name); insec = (tolower(name) == tolower(s)); print; next }
+        insec { eq = index(line, "="); if (eq > 0 && tolower(substr(line, 1, eq - 1)) == tolower(k)) { print substr(line, 1, eq) v cr; next } }
+        { print }
+    ' "$file" >"$file.new" && mv "$file.new" "$file"
+}
+
+# Field n (from 1) of a ";" list.
+e2e_field() { awk -v n="$2" 'BEGIN { split(ARGV[1], f, ";"); print f[n]; exit }' "$1"; }
+
+# ---- display and program
+
+e2e_start_display() {
+    local size="${1:-1366x768x24}" fdfile="$E2E_TMP/display"
+    : >"$fdfile"
+    Xvfb -displayfd 9 -screen 0 "$size" -nolisten tcp -noreset 9>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    for _ in $(seq 100); do
+        if grep -q '[0-9]' "$fdfile" 2>/dev/null; then break; fi
+        kill -0 "$E2E_XVFB_PID" 2>/dev/null || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb did not start"; }
+        sleep 0.1
+    done
+    local number
+    number="$(tr -dc '0-9' <"$fdfile")"
+    [ -n "$number" ] || e2e_fail "Xvfb gave no display number"
+    export DISPLAY=":$number"
+    E2E_SCREEN_W="${size%%x*}"
+    local rest="${size#*x}"
+    E2E_SCREEN_H="${rest%%x*}"
+    e2e_log "display $DISPLAY at ${E2E_SCREEN_W}x${E2E_SCREEN_H}"
+}
+
+e2e_start_program() {
+    local runtime="$E2E_TMP/runtime"
+    mkdir -p "$runtime" && chmod 700 "$runtime"
+    : >"$E2E_TMP/messages.log"
+    (
+        cd "$E2E_TMP" || exit 1
+        unset QT_MEDIA_BACKEND
+        export FABELKRAFT_GAME="$E2E_GAME" FABELKRAFT_MESSAGE_LOG="$E2E_TMP/messages.log"
+        export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
+        exec "$E2E_PROGRAM" "$@"
+    ) >"$E2E_TMP/program.log" 2>&1 &
+    E2E_PID=$!
+    e2e_log "program $E2E_PID started: $E2E_PROGRAM $*"
+}
+
+# Waits for the program to end; prints its exit status (124 when it is still running after the timeout).
+e2e_wait_exit() {
+    local timeout="${1:-15}" waited=0
+    while kill -0 "$E2E_PID" 2>/dev/null; do
+        # A process that has exited but was not yet reaped still answers kill -0; wait reaps it below.
+        if [ "$(ps -o stat= -p "$E2E_PID" 2>/dev/null | cut -c1)" = "Z" ]; then break; fi
+        [ "$waited" -ge $((timeout * 10)) ] && { echo 124; return 0; }
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    wait "$E2E_PID" 2>/dev/null
+    local status=$?
+    E2E_PID=""
+    echo "$status"
+}
+
+e2e_program_running() { [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; }
+
+# ---- windows
+
+# The program's visible top-level windows (those that carry its process id), one id a line.
+e2e_visible_windows() {
+    xdotool search --all --onlyvisible --pid "$E2E_PID" --name '' 2>/dev/null
+}
+
+e2e_window_title() { xdotool getwindowname "$1" 2>/dev/null; }
+
+# Waits up to 20 s for a visible window of the program with exactly this title; prints its id.
+e2e_wait_window() {
+    local title="$1" timeout="${2:-20}" wid
+    for _ in $(seq $((timeout * 10))); do
+        e2e_program_running || e2e_fail "the program ended before its window \"$title\" showed"
+        for wid in $(e2e_visible_windows); do
+            if [ "$(e2e_window_title "$wid")" = "$title" ]; then
+                echo "$wid"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    local seen=""
+    for wid in $(e2e_visible_windows); do seen="$seen \"$(e2e_window_title "$wid")\""; done
+    e2e_fail "no window \"$title\" after ${timeout}s (visible:${seen:- none})"
+}
+
+# "x y width height" of a window on the screen.
+e2e_geometry() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# True when the window asks the window manager for no decorations (no border, no title bar).
+e2e_is_borderless() {
+    local hints
+    hints="$(xprop -id "$1" _MOTIF_WM_HINTS 2>/dev/null)"
+    # flags, functions, decorations, ...: the decorations flag (2) is set and the decorations are none.
+    echo "$hints" | grep -q '=' || return 1
+    local values flags decorations
+    values="$(echo "$hints" | sed 's/.*= *//; s/,/ /g')"
+    read -r flags _ decorations _ <<<"$values"
+    [ $((flags & 2)) -ne 0 ] && [ $((decorations)) -eq 0 ]
+}
+
+e2e_is_dialog() {
+    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'
+}
+
+# Waits for a visible dialog window of the program (a message box); prints its id.
+e2e_wait_message_box() {
+    local timeout="${1:-15}" wid
+    for _ in $(seq $((timeout * 10))); do
+        for wid in $(e2e_visible_windows); do
+            if e2e_is_dialog "$wid"; then
+                echo "$wid"
+                return 0
+            fi
+        done
+        e2e_program_running || e2e_fail "the program ended without showing a message box"
+        sleep 0.1
+    done
+    e2e_fail "no message box after ${timeout}s"
+}
+
+# Every message box shown so far: "title<TAB>text" a line, line breaks of the text written as "\n".
+e2e_message_boxes() { cat "$E2E_TMP/messages.log" 2>/dev/null; }
+
+# ---- input
+
+e2e_click() {
+    local x="$1" y="$2" button="${3:-1}"
+    xdotool mousemove --sync "$x" "$y" && xdotool click "$button"
+}
+
+# A key, to a window when given (which gets the keyboard focus first), else to the focused one.
+e2e_key() {
+    local key="$1" wid="${2:-}"
+    if [ -n "$wid" ]; then
+        xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+        sleep 0.2
+    fi
+    xdotool key "$key"
+}
+
+# ---- pictures
+
+# Waits until the screen stops changing (two shots a moment apart are equal), then prints the shot's path.
+e2e_screenshot() {
+    local name="${1:-shot}" path="$E2E_TMP/$1.png" previous="$E2E_TMP/$1.prev.png"
+    import -display "$DISPLAY" -window root "$previous" 2>/dev/null
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        sleep 0.3
+        import -display "$DISPLAY" -window root "$path" 2>/dev/null
+        if [ "$(compare -metric AE "$previous" "$path" null: 2>&1)" = "0" ]; then break; fi
+        mv "$path" "$previous"
+    done
+    [ -f "$path" ] || mv "$previous" "$path"
+    rm -f "$previous"
+    echo "$path"
+}
+
+e2e_pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null | cut -c1-6; }
+
+# True when two colours (RRGGBB) differ by at most the tolerance in every channel.
+e2e_colour_near() {
+    local a="$1" b="$2" tol="${3:-0}"
+    local ar=$((16#${a:0:2})) ag=$((16#${a:2:2})) ab=$((16#${a:4:2}))
+    local br=$((16#${b:0:2})) bg=$((16#${b:2:2})) bb=$((16#${b:4:2}))
+    local dr=$((ar - br)) dg=$((ag - bg)) db=$((ab - bb))
+    [ ${dr#-} -le "$tol" ] && [ ${dg#-} -le "$tol" ] && [ ${db#-} -le "$tol" ]
+}
+
+e2e_expect_pixel() {
+    local shot="$1" x="$2" y="$3" want="$4" tol="${5:-0}" what="${6:-pixel}" got
+    got="$(e2e_pixel "$shot" "$x" "$y")"
+    e2e_colour_near "$got" "$want" "$tol" || e2e_fail "$what at $x,$y is $got, expected $want (±$tol)"
+}
+
+# The share (0..100) of pixels in a region of a shot that differ from a reference picture scaled to the
+# region by more than a colour distance in percent.
+e2e_region_difference() {
+    local shot="$1" x="$2" y="$3" w="$4" h="$5" reference="$6" fuzz="${7:-20}" differing
+    convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/region.png"
+    convert "$reference" -resize "${w}x${h}!" "$E2E_TMP/reference.png"
+    differing="$(compare -metric AE -fuzz "${fuzz}%" "$E2E_TMP/region.png" "$E2E_TMP/reference.png" null: 2>&1)"
+    differing="${differing%% *}"
+    echo $((${differing%.*} * 100 / (w * h)))
+}
+
+e2e_region_matches() {
+    local share
+    share="$(e2e_region_difference "$@")"
+    [ "$share" -le 20 ]
+}
+
+e2e_region_differs() {
+    local a="$1" b="$2" x="$3" y="$4" w="$5" h="$6" differing
+    convert "$a" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/a.png"
+    convert "$b" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/b.png"
+    differing="$(compare -metric AE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1)"
+    [ "${differing%% *}" != "0" ]
+}

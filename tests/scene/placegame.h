@@ -1,0 +1,79 @@
+// A game for place tests: a tiny game folder with place pictures, object pictures and a script file, on
+// the headless platform with a screen of the design size (scale factor 1, no shift), and bild laid out as a
+// skin would lay it out.
+#pragma once
+
+#include "game.h"
+#include "support/gamefolder.h"
+#include "support/headless_game.h"
+
+#include <QString>
+#include <QStringList>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PlaceGame {
+public:
+    static constexpr double kBildLeft = 32, kBildTop = 40;
+
+    // Writes the script file (lines joined with CR LF), pictures for the places named and the object pictures
+    // a.png (10 x 10), b.png (20 x 20), c.png (30 x 30), d.png (40 x 40) and e.png (50 x 50) in \data\aktionen\.
+    explicit PlaceGame(const QStringList& scriptLines, const QStringList& places = {"01", "02", "03"},
+                       int screenWidth = 640, int screenHeight = 480)
+    {
+        folder.write("data/skript.txt", scriptLines.join("\r\n") + "\r\n");
+        for (const QString& id : places)
+            folder.writePicture("data/bilder/" + id + ".jpg", 16, 12, Qt::darkGreen);
+        const char* names[] = {"a", "b", "c", "d", "e"};
+        for (int i = 0; i < 5; ++i)
+            folder.writePicture(QString("data/aktionen/%1.png").arg(names[i]), 10 * (i + 1), 10 * (i + 1), Qt::blue);
+        test = std::make_unique<TestGame>(folder.path());
+        test->platform.setScreenPixels(screenWidth, screenHeight);
+        g().state.designSize = "480;640";
+        g().frmMain.bild.setGeometry(kBildLeft, kBildTop, 640, 480);
+        g().startingUp = false;
+    }
+
+    Game& g() { return test->game; }
+    HeadlessPlatform& platform() { return test->platform; }
+
+    // The numbers of the objects on the place (skinimage elements above 0).
+    std::vector<int> objects() const
+    {
+        std::vector<int> numbers;
+        for (int n : test->game.frmMain.elementIndices("skinimage"))
+            if (n > 0)
+                numbers.push_back(n);
+        return numbers;
+    }
+    // The picture file an object shows, by its name ("c.png"); "" when the object is not there.
+    QString pictureOf(int n) const
+    {
+        const Control* c = test->game.frmMain.skinimage(n);
+        return c ? c->picture().source.section('/', -1) : QString();
+    }
+
+    GameFolder folder;
+    std::unique_ptr<TestGame> test;
+};
+
+// An Image entry at a distance from bild's corner, with a picture of \data\aktionen\.
+inline QString image(int top, int left, const QString& picture)
+{
+    return QString("0;0;True;%1;%2;1;1;False;aktionen\\%3;True;0").arg(top).arg(left).arg(picture);
+}
+
+// The test name of a table row: its name with every character but letters and digits as "_".
+struct CaseName {
+    template <typename Info>
+    std::string operator()(const Info& info) const
+    {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    }
+};
