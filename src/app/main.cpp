@@ -93,8 +93,7 @@ int main(int argc, char** argv)
     QtPlatform platform;
     platform.setFailureHandler([&platform](std::exception_ptr error) { return endOnEndProgram(platform, error); });
     Game g(platform, folder, commandLine);
-    wireEvents(g);
-    const bool started = startGame(g);
+    const bool started = startGame(g); // wires the window's events first
     if (platform.endRequested())
         return platform.exitStatus();
     if (!started)

@@ -58,8 +58,8 @@ void buildWindow(Game& g)
     try {
         scaleLayout(g, 0);
     } catch (const RuntimeError& e) {
-        // Without a Form entry the skin has no design size; say which file lacks it.
-        throw RuntimeError(QStringLiteral("Fehler in der Skin-Datei %1, Eintrag Form: ").arg(skinFile) + e.message());
+        // Without a usable Form entry the skin has no design size; say which file lacks it.
+        throw RuntimeError(QStringLiteral("Fehler in der Skin-Datei %1: ").arg(skinFile) + e.message());
     }
 }
 
@@ -67,7 +67,7 @@ void startFirstPlace(Game& g)
 {
     const QString start = readIni(g.scriptFile(), QStringLiteral("Start"), QStringLiteral("Start"));
     if (!start.isEmpty())
-        runScript(g, start, 0);
+        runScript(g, start, 0, ScriptOrigin{QStringLiteral("Start"), QStringLiteral("Start")});
     // Place "01" is the first place on screen, also when the start script loaded another one.
     loadBild(g, QStringLiteral("01"));
 }

@@ -177,14 +177,17 @@ void buildFormEntry(const SkinSource& source)
 
     const QString backColour = entry.field(4);
     inField(entry, 4, [&] { window.setBackColor(toColour(backColour)); });
+    // Name, size and bold one after the other, as three assignments: a size that fails leaves the new name.
     FontSpec font = window.font();
     font.name = entry.field(5);
+    window.setFont(font);
     const QString size = entry.field(6);
     inField(entry, 6, [&] {
         font.size = toNumber(size);
         if (font.size <= 0)
             throw RuntimeError(QStringLiteral("Ungültiger Wert für FontSize: '%1'").arg(size));
     });
+    window.setFont(font);
     const QString bold = entry.field(7);
     inField(entry, 7, [&] { font.bold = toBool(bold); });
     window.setFont(font);
