@@ -14,9 +14,11 @@ namespace {
 const QString kCodePanelOpen = QStringLiteral(
     "Aktionen ausführen während ein Code Fenster geöffnet ist ist nicht möglich. Bitte schließe es zuerst.");
 
-QString aktion(const Game& g, int n)
+// Runs the object's Aktion script; an object without one runs the empty script and its message.
+void runAktion(Game& g, int n)
 {
-    return readIni(g.scriptFile(), g.state.currentBild, "Aktion" + QString::number(n));
+    const QString key = "Aktion" + QString::number(n);
+    runScript(g, readIni(g.scriptFile(), g.state.currentBild, key), 0, ScriptOrigin{g.state.currentBild, key});
 }
 
 // The slot whose item is held, from Itempicture's Tag; 0 when the Tag names none.
@@ -51,7 +53,7 @@ void useHeldItemOn(Game& g, int n)
     const QString itemsuche = readIni(g.scriptFile(), g.state.currentBild, QStringLiteral("Itemsuche"));
     if (!itemsuche.isEmpty()) {
         g.frmMain.geklicktesbild = int16_t(n);
-        runScript(g, itemsuche, slot);
+        runScript(g, itemsuche, slot, ScriptOrigin{g.state.currentBild, QStringLiteral("Itemsuche")});
         return;
     }
     sayQuote(g, entry.left(std::max<qsizetype>(0, entry.size() - 4))); // the name without ".jpg"
@@ -72,7 +74,7 @@ void imageMouseDown(Game& g, int n, int button)
             useHeldItemOn(g, n);
             return;
         }
-        runScript(g, aktion(g, n), 0);
+        runAktion(g, n);
         return;
     }
     // Any other button: a held item is dropped first, then the developer gets the object's menu (even with
@@ -90,5 +92,5 @@ void imageMouseDown(Game& g, int n, int button)
         g.platform.messageBox(kCodePanelOpen);
         return;
     }
-    runScript(g, aktion(g, n), 0);
+    runAktion(g, n);
 }

@@ -164,8 +164,17 @@ void loadBild(Game& g, const QString& id)
 
     // The objects exist but are not seen yet: an Onload "unlo" takes one away before the player sees it.
     const QString onload = readIni(g.scriptFile(), id, QStringLiteral("Onload"));
-    if (!onload.isEmpty())
-        runScript(g, onload, 0);
+    if (!onload.isEmpty()) {
+        try {
+            runScript(g, onload, 0, ScriptOrigin{id, QStringLiteral("Onload")});
+        } catch (const RuntimeError&) {
+            // A broken Onload script stops, but the place it was meant for stays playable behind the
+            // message, unless the script had already loaded another place, which then showed itself.
+            if (g.placeLoads == load)
+                scaleLayout(g, -1);
+            throw;
+        }
+    }
     // An Onload script that loaded another place has had that place scaled and its music started; scaling
     // again would blow its objects up a second time.
     if (g.placeLoads != load)

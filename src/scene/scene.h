@@ -14,8 +14,11 @@
 struct Game;
 
 // A place id that names no picture (missing, or holding "\", "/" or "..") shows "Bild <id> nicht gefunden."
-// and changes nothing. A place picture or an object that cannot be loaded throws RuntimeError naming the
-// place, the entry and the file; the objects built before it stay, invisible.
+// and changes nothing. A place picture that cannot be read throws RuntimeError and changes nothing either.
+// An object that cannot be built throws RuntimeError naming the place, the entry and the file; the objects
+// built before it are shown, and the Onload script and the music are left out. An Onload script that fails
+// leaves the place shown and the music as it was. An Onload script that loads another place ends this load
+// once that place is shown: its objects are scaled once, by their own load.
 void loadBild(Game& g, const QString& id);
 
 // True when the id can name a place at all: it never leads out of "\data\bilder\" or the script sections.

@@ -326,15 +326,15 @@ void runScript(Game& g, const QString& script, int16_t heldSlot, const ScriptOri
     // own place: stopped here with a message rather than running until the stack is gone.
     if (g.scriptDepth > kMaxScriptDepth)
         throw ScriptError(QStringLiteral("Das Skript '") + script.first(qMin<qsizetype>(script.size(), 60)) +
-                              QStringLiteral("' ruft sich ohne Ende selbst auf."),
+                              QStringLiteral("' ruft sich ohne Ende selbst auf und wurde angehalten."),
                           false);
     try {
         runCommands(g, script, heldSlot);
     } catch (const ScriptError& e) {
         if (e.placed() || origin.key.isEmpty())
             throw;
-        throw ScriptError(e.message() + kLineBreak + QStringLiteral("(Abschnitt [") + origin.section +
-                              QStringLiteral("], Eintrag ") + origin.key + QStringLiteral(")"),
+        throw ScriptError(e.message() + kLineBreak + QStringLiteral("(Datei \\data\\skript.txt, Abschnitt [") +
+                              origin.section + QStringLiteral("], Eintrag ") + origin.key + QStringLiteral(")"),
                           true);
     }
 }

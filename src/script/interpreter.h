@@ -5,10 +5,11 @@
 // Errors: an unknown command word shows the invalid-command box and the script goes on; an empty command
 // shows "Kein Skript vorhanden" and ends the script. A command that fails during play (a field that does
 // not convert, a counter pushed past its range, a file another subsystem cannot load) throws RuntimeError
-// with a German message that names the command and, where the caller said where the script came from, its
-// section and entry; the rest of the script does not run and the event boundary shows the message. A
-// script that keeps starting itself is stopped the same way before it can exhaust the stack. "ende" throws
-// EndProgram through every running script.
+// with a German message that names the command and, from the innermost script that knows where it came
+// from, the file \data\skript.txt with its section and entry; the rest of the script does not run and the
+// event boundary shows the message. A script that keeps starting itself (an "extr" naming itself, an Onload
+// loading its own place, branches calling each other) is stopped the same way past kMaxScriptDepth, before
+// it can exhaust the stack. "ende" throws EndProgram through every running script.
 #pragma once
 
 #include <QString>

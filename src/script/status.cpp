@@ -18,12 +18,13 @@ std::optional<int32_t> normalColour(const Game& g)
     }
 }
 
-// Length / 16 seconds, rounded half to even. Texts of 525 characters and more would leave the 16-bit range
-// the time was once kept in; they are held at the timer's longest time instead of failing.
+// Length / 16 seconds, rounded half to even, in the 16-bit range the game's texts were timed in. Texts of
+// 525 characters and more (only direct input can be that long) leave that range: they stay the longest
+// time the timer allows instead of failing.
 int automaticTime(const QString& text)
 {
     const double ms = double(text.size()) / 16.0 * 1000.0;
-    if (ms >= kLongestStatusTime)
+    if (ms >= 32767.5) // rounds to 32768 or more
         return kLongestStatusTime;
     return roundToLong(ms);
 }

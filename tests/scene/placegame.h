@@ -1,8 +1,11 @@
-// A game for place tests: a tiny game folder with place pictures, object pictures and a script file, on
-// the headless platform with a screen of the design size (scale factor 1, no shift), and bild laid out as a
-// skin would lay it out.
+// A game for place and script tests: a tiny game folder with place pictures, object pictures and a script
+// file, on the headless platform with a screen of the design size (scale factor 1, no shift), bild laid out
+// as a skin would lay it out, a status line (skinlabel 1) in the skin colour kStatusColour, and the window's
+// events wired as the program wires them. "play" commands are the tests' trace of what ran: played() lists
+// the sounds in the order the script asked for them.
 #pragma once
 
+#include "app/events.h"
 #include "game.h"
 #include "support/gamefolder.h"
 #include "support/headless_game.h"
@@ -17,6 +20,7 @@
 class PlaceGame {
 public:
     static constexpr double kBildLeft = 32, kBildTop = 40;
+    static constexpr int32_t kStatusColour = 0x00C000; // the skin's colour of the status line
 
     // Writes the script file (lines joined with CR LF), pictures for the places named and the object pictures
     // a.png (10 x 10), b.png (20 x 20), c.png (30 x 30), d.png (40 x 40) and e.png (50 x 50) in \data\aktionen\.
@@ -33,6 +37,9 @@ public:
         test->platform.setScreenPixels(screenWidth, screenHeight);
         g().state.designSize = "480;640";
         g().frmMain.bild.setGeometry(kBildLeft, kBildTop, 640, 480);
+        g().frmMain.load("skinlabel", 1).setForeColor(kStatusColour);
+        g().state.statusForeColor = QString::number(kStatusColour);
+        wireEvents(g());
         g().startingUp = false;
     }
 
@@ -48,6 +55,24 @@ public:
                 numbers.push_back(n);
         return numbers;
     }
+    // The sounds that "play" asked for, by name, in order: what a script ran.
+    QStringList played() const
+    {
+        QStringList names;
+        for (const HeadlessPlatform::PlayedSound& sound : test->platform.sounds()) {
+            const QString file = sound.path.section('/', -1);
+            names << (file.endsWith(".wav") ? file.chopped(4) : file);
+        }
+        return names;
+    }
+    // The status line's text, without the blank that the line puts before every text.
+    QString status() const
+    {
+        const QString caption = test->game.frmMain.skinlabel(1)->caption();
+        return caption.startsWith(u' ') ? caption.mid(1) : caption;
+    }
+    Control& statusLine() { return *g().frmMain.skinlabel(1); }
+
     // The picture file an object shows, by its name ("c.png"); "" when the object is not there.
     QString pictureOf(int n) const
     {
