@@ -27,16 +27,22 @@ Scale scaleFor(Game& g)
     QString design = g.state.designSize;
     const QString height = getField(1, design);
     const QString width = getField(2, design);
-    if (!isNumber(height) || !isNumber(width))
-        throw RuntimeError(QStringLiteral("Die Designgröße der Skin fehlt oder ist keine Zahl ('%1'): der Eintrag "
-                                          "Form im Abschnitt Form braucht in Feld 2 die Höhe und in Feld 3 die "
-                                          "Breite.")
-                               .arg(g.state.designSize));
+    if (g.state.designSize.isEmpty())
+        throw RuntimeError(QStringLiteral("Die Skin hat keine Designgröße: ihr fehlt der Eintrag Form im Abschnitt "
+                                          "Form, mit der Höhe in Feld 2 und der Breite in Feld 3."));
+    if (!isNumber(height))
+        throw RuntimeError(
+            QStringLiteral("Die Designhöhe der Skin (Feld 2 des Eintrags Form) ist keine Zahl: '%1'.").arg(height));
+    if (!isNumber(width))
+        throw RuntimeError(
+            QStringLiteral("Die Designbreite der Skin (Feld 3 des Eintrags Form) ist keine Zahl: '%1'.").arg(width));
     const double designHeight = toNumber(height);
     const double designWidth = toNumber(width);
     // A height of 0 divides by zero, and a negative one would mirror the whole window.
     if (designHeight <= 0)
-        throw RuntimeError(QStringLiteral("Die Designhöhe der Skin muss größer als 0 sein, nicht '%1'.").arg(height));
+        throw RuntimeError(QStringLiteral("Die Designhöhe der Skin (Feld 2 des Eintrags Form) muss größer als 0 sein, "
+                                          "nicht '%1'.")
+                               .arg(height));
 
     const int16_t screenHeight = roundToInteger(g.platform.screenHeightTwips() / g.platform.twipsPerPixelY());
     const int16_t screenWidth = roundToInteger(g.platform.screenWidthTwips() / g.platform.twipsPerPixelX());
@@ -83,6 +89,22 @@ void scaleImage(Control& c, const Control& bild, float factor)
 }
 
 } // namespace
+
+void scaleSkinElements(Game& g)
+{
+    const Scale s = scaleFor(g);
+    MainWindow& window = g.frmMain;
+    window.vergrößerungsfaktor = s.factor;
+    Control& bild = window.bild;
+    bild.setGeometry(times(bild.left(), s.factor) + s.shift, times(bild.top(), s.factor),
+                     times(bild.width(), s.factor), times(bild.height(), s.factor));
+    for (Control* c : window.controls()) {
+        const Group group = groupOf(*c);
+        if ((group == Group::Fonts || group == Group::Boxes) && c->tag() == QStringLiteral("skinbase") &&
+            c->index() && *c->index() > 0)
+            scaleControl(*c, s, group == Group::Fonts);
+    }
+}
 
 void scaleLayout(Game& g, int16_t imagesOnly)
 {

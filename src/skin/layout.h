@@ -10,3 +10,7 @@ struct Game;
 // imagesOnly 0 scales every control; any other value only the images. Throws RuntimeError when designSize
 // is empty, not numeric or has a height of 0, before any control changed.
 void scaleLayout(Game& g, int16_t imagesOnly);
+// After a skin switch: scales bild and the buttons, labels and picture boxes the new skin built (elements
+// above 0 of the skin arrays), as start-up scales them, so that the new skin fills the screen as the first one
+// did. The fixed controls keep the scaling they got at start-up. Throws as scaleLayout does.
+void scaleSkinElements(Game& g);

@@ -1,11 +1,13 @@
 #include "skin/skinswitch.h"
 
 #include "data/conversions.h"
+#include "data/errors.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
 #include "game.h"
 #include "items/inventory.h"
 #include "scene/scene.h"
+#include "skin/layout.h"
 #include "skin/skinbuilder.h"
 
 #include <QList>
@@ -54,6 +56,12 @@ int newSlotCount(const Game& g)
 
 void switchSkin(Game& g, const QString& name)
 {
+    // The rebuild throws the old skin away before it reads the new one, so a name without a skin file
+    // would leave a window without menu, status line and slots: refuse it while the old skin still stands.
+    const QString skinFile = QStringLiteral("\\skins\\") + name + QStringLiteral(".fim");
+    if (!gameFileExists(g.path(skinFile)))
+        throw RuntimeError(QStringLiteral("Die Skin-Datei %1 wurde nicht gefunden.").arg(skinFile));
+
     g.state.currentSkin = name;
     std::array<QString, kSlots + 1> parked;
     for (int i = 1; i <= kSlots; ++i)
@@ -62,8 +70,9 @@ void switchSkin(Game& g, const QString& name)
     {
         ParkedFile cleanup{g};
         park(g, parked);
-        loadSkinFile(g, QStringLiteral("\\skins\\") + name + QStringLiteral(".fim"), 0, true, true);
+        loadSkinFile(g, skinFile, 0, true, true);
         applyBildEntry(g, name);
+        scaleSkinElements(g);
         const int kept = std::min(newSlotCount(g), kSlots);
         for (int i = 1; i <= kSlots; ++i) {
             g.state.inv.set(i, i <= kept ? parked[i] : QString());
@@ -71,5 +80,7 @@ void switchSkin(Game& g, const QString& name)
                 paintInventorySlot(g, i);
         }
     }
-    loadBild(g, g.state.currentBild);
+    // A switch from the start script comes before any place is on screen; "01" follows it anyway.
+    if (!g.state.currentBild.isEmpty())
+        loadBild(g, g.state.currentBild);
 }

@@ -14,4 +14,7 @@
 
 struct Game;
 
+// Throws RuntimeError ("Die Skin-Datei ... wurde nicht gefunden.") before anything changes when the skin has
+// no file; an error of the build itself leaves the window as far as it was built and the inventory entries
+// as they were. Before the first place is on screen (the start script) no place is loaded again.
 void switchSkin(Game& g, const QString& name);

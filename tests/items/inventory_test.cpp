@@ -4,6 +4,7 @@
 
 #include "items/inventory.h"
 #include "items/itemuse.h"
+#include "script/interpreter.h"
 
 #include <functional>
 
@@ -175,6 +176,45 @@ TEST_F(InventoryTest, ClearingEmptiesEverySlotButKeepsBagFullAndTheHold)
 
     changeInventory(g(), true, "Seil");
     EXPECT_EQ(entries(), withJpg({"Seil"}));
+}
+
+// "inv+" and "inv-" in scripts; with a full bag "inv+" says so and leaves out the command after it, which
+// usually tells the player what they got.
+TEST_F(InventoryTest, TheInventoryCommands)
+{
+    struct Case {
+        const char* name;
+        bool fullBag;
+        QString script;
+        QString shown;
+        QString place;
+        bool seil; // carried afterwards
+    };
+    const Case kCases[] = {
+        {"inv+ puts the item in, the next command runs", false, "Mult3;inv+Seil;mesgDu hast ein Seil.;lade04",
+         "Du hast ein Seil.", "04", true},
+        {"a full bag leaves out the next command only", true, "Mult3;inv+Seil;mesgDu hast ein Seil.;lade04",
+         "Deine Taschen sind voll.", "04", false},
+        {"a full bag at the end of a sequence ends it", true, "Mult2;mesgX;inv+Seil", "Deine Taschen sind voll.", "01",
+         false},
+        {"inv- takes the item out", false, "Mult2;inv+Seil;inv-Seil", "", "01", false},
+        {"inv- of an item not carried: nothing", false, "inv-Seil", "", "01", false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ItemWorld fresh;
+        fresh.start();
+        if (c.fullBag)
+            fresh.carry({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "Karte", "Stein"});
+
+        runScript(fresh.g(), c.script, 0);
+
+        EXPECT_EQ(fresh.status(), c.shown);
+        EXPECT_EQ(fresh.g().state.currentBild, c.place);
+        EXPECT_EQ(fresh.entries().contains("Seil.jpg"), c.seil);
+        EXPECT_EQ(fresh.g().state.bagFull, c.fullBag);
+        EXPECT_TRUE(fresh.platform().boxes().empty()) << fresh.platform().boxTexts().join(" | ").toStdString();
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "app/events.h"
 #include "items/inventory.h"
 #include "items/itemuse.h"
+#include "scene/clicking.h"
+#include "script/interpreter.h"
 #include "script/status.h"
 
 #include <QFile>
@@ -203,6 +205,107 @@ TEST_F(ItemUseTest, DroppingLetsGoOfTheItemAndKeepsItInItsSlot)
     EXPECT_FALSE(g().frmMain.Itembenutzung);
     EXPECT_FALSE(g().frmMain.Itempicture.visible());
     EXPECT_EQ(g().state.inv[1], "Seil.jpg");
+}
+
+// Clicking an object with the key held (slot 1; the rope lies in slot 2): the place's "Itemsuche" decides,
+// one "item" command per object, and only the last command of a sequence remarks on a wrong use.
+TEST_F(ItemUseTest, ClickingAnObjectWithAHeldItem)
+{
+    struct Case {
+        const char* name;
+        QString itemsuche; // empty: the place has none
+        int clicked;
+        QString shown;
+        bool used;         // the key was used: bflag(40) set
+        bool stillHeld;
+        QStringList after; // the inventory afterwards
+        QString place;
+    };
+    const QString uses = "Mult2;item3%Schlüssel%40%True%lade04;item4%Seil%41%False%nix";
+    const QString keyRemark = "Der Schlüssel passt hier nicht.";
+    const QStringList both = {"Schlüssel.jpg", "Seil.jpg"};
+    const Case kCases[] = {
+        // The slot the hold names now holds the rope, so the last command remarks on the rope.
+        {"sequence: the key's object uses it up, runs the follow-up, then the rope's remark", uses, 3, "Zu kurz.", true,
+         false, {"Seil.jpg"}, "04"},
+        {"sequence: the rope's object with the key held: nothing, no remark", uses, 4, "", false, true, both, "01"},
+        {"sequence: another object: the remark, from the last command only", uses, 5, keyRemark, false, true, both,
+         "01"},
+        {"single command: its object uses the key and keeps it", "item3%Schlüssel%40%False%nix", 3, "Passt!", true,
+         false, both, "01"},
+        {"single command: any other object says the remark", "item3%Schlüssel%40%False%nix", 7, keyRemark, false,
+         true, both, "01"},
+        {"no Itemsuche: the remark, and the object's Aktion does not run", "", 5, keyRemark, false, true, both, "01"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ItemWorld fresh;
+        QString script = "[01]\r\nAktion3=bflg%77%True\r\nAktion5=bflg%77%True\r\n";
+        if (!c.itemsuche.isEmpty())
+            script += "Itemsuche=" + c.itemsuche + "\r\n";
+        fresh.folder.write("data/skript.txt", script + "[04]\r\nOnload=cflg%9%+\r\n");
+        fresh.folder.write("data/objekte/quotes.ini",
+                           "[Sätze]\r\nSchlüssel=Passt!|Der Schlüssel passt hier nicht.\r\nSeil=Hält.|Zu kurz.\r\n");
+        fresh.start();
+        fresh.carry({"Schlüssel", "Seil"});
+        pickUpItem(fresh.g(), 1);
+
+        imageMouseDown(fresh.g(), c.clicked, MouseButton::Left);
+
+        EXPECT_EQ(fresh.status(), c.shown);
+        EXPECT_EQ(fresh.g().frmMain.Itembenutzung, c.stillHeld);
+        EXPECT_EQ(fresh.g().frmMain.Itempicture.visible(), c.stillHeld);
+        QStringList expected = c.after;
+        while (expected.size() < 12)
+            expected << QString();
+        EXPECT_EQ(fresh.entries(), expected);
+        EXPECT_EQ(fresh.g().state.bflag[40], c.used);
+        EXPECT_FALSE(fresh.g().state.bflag[41]);
+        EXPECT_FALSE(fresh.g().state.bflag[77]) << "no Aktion runs while an item is held";
+        EXPECT_EQ(fresh.g().state.currentBild, c.place);
+        EXPECT_TRUE(fresh.platform().boxes().empty()) << fresh.platform().boxTexts().join(" | ").toStdString();
+    }
+}
+
+// The hold names a slot; once that slot is empty (developer reset, a script, a loaded save) the next click
+// with it only lets go, whether or not the place has an "Itemsuche".
+TEST_F(ItemUseTest, AClickWithAHoldOnAnEmptiedSlotLetsGoQuietly)
+{
+    for (const QString& itemsuche : {QString("item5%Seil%40%True%mesgBenutzt"), QString()}) {
+        SCOPED_TRACE(itemsuche.toStdString());
+        ItemWorld fresh;
+        fresh.folder.write("data/skript.txt", "[01]\r\nAktion5=bflg%78%True\r\n" +
+                                                  (itemsuche.isEmpty() ? QString() : "Itemsuche=" + itemsuche + "\r\n"));
+        fresh.start();
+        fresh.carry({"Seil"});
+        pickUpItem(fresh.g(), 1);
+        runScript(fresh.g(), "inv-Seil", 0);
+
+        imageMouseDown(fresh.g(), 5, MouseButton::Left);
+        EXPECT_FALSE(fresh.g().frmMain.Itembenutzung);
+        EXPECT_FALSE(fresh.g().frmMain.Itempicture.visible());
+        EXPECT_EQ(fresh.status(), "");
+        EXPECT_FALSE(fresh.g().state.bflag[40]);
+        EXPECT_FALSE(fresh.g().state.bflag[78]);
+        EXPECT_TRUE(fresh.platform().boxes().empty());
+
+        // The next click is an ordinary one again.
+        imageMouseDown(fresh.g(), 5, MouseButton::Left);
+        EXPECT_TRUE(fresh.g().state.bflag[78]);
+    }
+}
+
+// Without a held item (an Aktion script, heldSlot 0) an "item" command names no slot and does nothing.
+TEST_F(ItemUseTest, AnItemCommandWithoutAHeldItemDoesNothing)
+{
+    folder.write("data/skript.txt", "[01]\r\nAktion5=item5%Seil%40%True%mesgBenutzt\r\n");
+    start();
+    carry({"Seil"});
+    imageMouseDown(g(), 5, MouseButton::Left);
+    EXPECT_EQ(entries().first(), "Seil.jpg");
+    EXPECT_FALSE(g().state.bflag[40]);
+    EXPECT_EQ(status(), "");
+    EXPECT_TRUE(platform().boxes().empty());
 }
 
 } // namespace

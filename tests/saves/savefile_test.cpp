@@ -2,6 +2,7 @@
 // written, quitting after a save, and loading every kind of state back.
 #include "items/itemgame.h"
 
+#include "data/conversions.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
 #include "data/textfile.h"
@@ -321,7 +322,8 @@ TEST_F(SaveFileTest, LoadingAHandMadeSlotFile)
              EXPECT_TRUE(t.g().state.uflag[850]);
          }},
         {"counters: whole numbers, the 16-bit ends, no number is 0",
-         "[cflag]\r\n1=-3\r\n2=99999\r\n3=-99999\r\n4=abc\r\n5=2.5\r\n[Bild]\r\nAktuell=01\r\nSkin=haupt\r\n",
+         "[cflag]\r\n1=-3\r\n2=99999\r\n3=-99999\r\n4=abc\r\n5=" + numberToText(2.5) + // in the system's notation
+             "\r\n[Bild]\r\nAktuell=01\r\nSkin=haupt\r\n",
          [](ItemWorld& t) {
              EXPECT_EQ(t.g().state.cflag[1], -3);
              EXPECT_EQ(t.g().state.cflag[2], 32767);
@@ -330,6 +332,24 @@ TEST_F(SaveFileTest, LoadingAHandMadeSlotFile)
              EXPECT_EQ(t.g().state.cflag[5], 2);
              EXPECT_TRUE(t.platform().boxes().empty());
          }},
+        {"values as a profile read gives them: blanks, quotes, names in any case",
+         "[iflag]\r\nINV1 = \"Seil.jpg\" \r\n[Bild]\r\naktuell= '04'\r\nSKIN=haupt\r\n",
+         [](ItemWorld& t) {
+             EXPECT_EQ(t.g().state.inv[1], "Seil.jpg");
+             EXPECT_EQ(t.g().state.currentBild, "04");
+         }},
+        {"a section or key written twice: the first one counts",
+         "[BFLAG]\r\n4=1\r\n4=\r\n[CFLAG]\r\n2=7\r\n[BFLAG]\r\n5=1\r\n[CFLAG]\r\n3=8\r\n"
+         "[Bild]\r\nAktuell=01\r\nSkin=haupt\r\n",
+         [](ItemWorld& t) {
+             EXPECT_TRUE(t.g().state.bflag[4]);
+             EXPECT_FALSE(t.g().state.bflag[5]);
+             EXPECT_EQ(t.g().state.cflag[2], 7);
+             EXPECT_EQ(t.g().state.cflag[3], 0);
+         }},
+        {"an item name longer than a profile read gives is cut to 254 characters",
+         "[IFLAG]\r\nInv1=" + QString(300, u'x') + "\r\n[Bild]\r\nAktuell=01\r\nSkin=haupt\r\n",
+         [](ItemWorld& t) { EXPECT_EQ(t.g().state.inv[1], QString(254, u'x')); }},
         {"no Skin keeps the skin in use", "[Bild]\r\nAktuell=04\r\n",
          [](ItemWorld& t) {
              EXPECT_EQ(t.g().state.currentSkin, "haupt");
@@ -372,6 +392,19 @@ TEST_F(SaveFileTest, ASlotFileThatHasGoneChangesNothing)
     ASSERT_EQ(platform().boxes().size(), 1u);
     EXPECT_EQ(platform().boxes()[0].text, "Der Spielstand Nummer 7 ist nicht mehr vorhanden.");
     EXPECT_TRUE(g().frmMain.Picture2.visible());
+}
+
+// A slot file saved as UTF-8 with a byte order mark (edited by hand) reads as a profile read would read it.
+TEST_F(SaveFileTest, AUtf8SlotFileInAFolderOfOtherCaseLoads)
+{
+    folder.writeBytes("data/SPIELSTÄNDE/save5.INI",
+                      "\xEF\xBB\xBF[IFLAG]\r\nInv1=Schl\xC3\xBCssel.jpg\r\n[Bild]\r\nAktuell=04\r\nSkin=haupt\r\n");
+    start();
+    loadGame(g(), 5);
+    EXPECT_EQ(g().state.inv[1], "Schlüssel.jpg");
+    EXPECT_EQ(shownAs(slot(1), "Schlüssel"), Shown::Stretched);
+    EXPECT_EQ(g().state.currentBild, "04");
+    EXPECT_TRUE(platform().boxes().empty());
 }
 
 } // namespace
