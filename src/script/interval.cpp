@@ -4,7 +4,6 @@
 #include "script/media.h"
 
 #include "data/conversions.h"
-#include "data/errors.h"
 #include "data/fields.h"
 #include "game.h"
 #include "script/interpreter.h"
@@ -16,21 +15,19 @@ namespace {
 
 constexpr QChar kStepSeparator = u'%';
 
-// A time in seconds as whole milliseconds, halves to the even neighbour; nothing when the text is no
-// number, negative, or longer than the window's timers can count (about 24 days). Times above the 65535 ms
-// of the old 16-bit timers are honoured as given: games wait minutes between interval steps.
+// A time in seconds as whole milliseconds, halves to the even neighbour; nothing when the text is no number
+// or negative. Times above the 65535 ms of the old 16-bit timers are honoured as given: games wait minutes
+// between interval steps. Past what the window's timers count (about 24 days) the time is held at that.
 std::optional<int> intervalMs(const QString& seconds)
 {
     if (!isNumber(seconds))
         return std::nullopt;
-    try {
-        const int32_t ms = roundToLong(toNumber(seconds) * 1000.0);
-        if (ms < 0)
-            return std::nullopt;
-        return ms;
-    } catch (const RuntimeError&) {
+    const double ms = toNumber(seconds) * 1000.0;
+    if (ms < 0)
         return std::nullopt;
-    }
+    if (ms >= double(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    return roundToLong(ms);
 }
 
 // A list is refused whole when one of its times cannot be honoured, so that a running list never meets a

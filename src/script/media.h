@@ -15,8 +15,8 @@ struct Game;
 
 // "intr": list is the command after its first five characters, "2%mesgEins%5%mesgZwei": the first time in
 // seconds, then the steps, each a script or a new time for the following ticks. Replaces a running list.
-// false, with nothing changed, when a time of the list is negative, no number or longer than the timer
-// counts (about 24 days): the caller reports the command as invalid.
+// false, with nothing changed, when the first time is no number or a time of the list is negative: the
+// caller reports the command as invalid. A time longer than the timer counts (about 24 days) is held at that.
 bool startInterval(Game& g, const QString& list);
 // Tick of intervaltimer: runs the next script step, taking the time steps on the way; the list ends at its
 // first empty step.

@@ -22,7 +22,7 @@ public:
         folder.write("data/skript.txt", scriptLines.join("\r\n") + "\r\n");
         if (configLines)
             folder.write("config.ini", configLines->join("\r\n") + "\r\n");
-        for (const char* id : {"01", "02", "03"})
+        for (const char* id : {"01", "02", "03", "04", "05"})
             folder.writePicture(QString("data/bilder/%1.jpg").arg(id), 16, 12, Qt::darkGreen);
         // Stand-ins: the headless players never open them, they only have to be there.
         for (const char* name : {"data/video/intro.avi", "data/video/zwei.avi", "data/sound/Klick.wav",

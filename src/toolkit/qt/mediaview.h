@@ -2,8 +2,9 @@
 // that shows the picture where the model places the control. Setting the model's URL opens the file and
 // plays it; play, pause and stop follow the model's play state; the volume maps 0..100 onto a perceptual
 // curve so that every step of a music fade is heard. The end of the media is reported to the model once per
-// playing (state 8); a stop the model asked for is never reported back as an end. A missing file or a machine
-// without sound device plays nothing and reports nothing.
+// playing (state 8), and so is a file the framework cannot play; a stop the model asked for is never reported
+// back as an end. A missing file is not opened and reports nothing. A machine without sound device plays the
+// picture alone, and its media still end; a medium that does not loop and stalls counts as ended.
 #pragma once
 
 #include "toolkit/control.h"
@@ -14,6 +15,7 @@
 #include <functional>
 
 class QAudioOutput;
+class QTimer;
 class QVideoWidget;
 class QWidget;
 
@@ -38,11 +40,19 @@ private:
     void open();
     void followState();
     void mediaStatusChanged(QMediaPlayer::MediaStatus status);
+    void reportEnd();
+    void watch();
+
+    static constexpr int kWatchInterval = 1000; // ms
+    static constexpr int kLongestStall = 10000; // ms without progress before a playing medium counts as ended
 
     Control* control_;
     std::function<void(std::function<void()>)> report_;
     QMediaPlayer* player_;
     QAudioOutput* audio_;
     QPointer<QVideoWidget> video_;
+    QTimer* watchdog_;
     bool endReported_ = false;
+    qint64 lastPosition_ = -1;
+    int stalledFor_ = 0;
 };
