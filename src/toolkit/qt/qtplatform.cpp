@@ -57,24 +57,26 @@ QWidget* QtPlatform::dialogParent() const
 
 namespace {
 
+// The game speaks German, so its questions are answered in German whatever the system's language is.
 struct BoxButton {
     QMessageBox::StandardButton button;
     int result;
+    const char16_t* caption;
 };
 
 std::vector<BoxButton> boxButtons(int buttons)
 {
     switch (buttons) {
     case MsgButtons::OkCancel:
-        return {{QMessageBox::Ok, MsgResult::Ok}, {QMessageBox::Cancel, MsgResult::Cancel}};
+        return {{QMessageBox::Ok, MsgResult::Ok, u"OK"}, {QMessageBox::Cancel, MsgResult::Cancel, u"Abbrechen"}};
     case MsgButtons::YesNo:
-        return {{QMessageBox::Yes, MsgResult::Yes}, {QMessageBox::No, MsgResult::No}};
+        return {{QMessageBox::Yes, MsgResult::Yes, u"Ja"}, {QMessageBox::No, MsgResult::No, u"Nein"}};
     case MsgButtons::YesNoCancel:
-        return {{QMessageBox::Yes, MsgResult::Yes},
-                {QMessageBox::No, MsgResult::No},
-                {QMessageBox::Cancel, MsgResult::Cancel}};
+        return {{QMessageBox::Yes, MsgResult::Yes, u"Ja"},
+                {QMessageBox::No, MsgResult::No, u"Nein"},
+                {QMessageBox::Cancel, MsgResult::Cancel, u"Abbrechen"}};
     default:
-        return {{QMessageBox::Ok, MsgResult::Ok}};
+        return {{QMessageBox::Ok, MsgResult::Ok, u"OK"}};
     }
 }
 
@@ -131,8 +133,11 @@ int QtPlatform::messageBox(const QString& text, int buttons, MsgIcon icon, const
                                             : QMessageBox::NoIcon);
     const std::vector<BoxButton> shown = boxButtons(buttons);
     std::vector<std::pair<QPushButton*, int>> results;
-    for (const BoxButton& b : shown)
-        results.emplace_back(box.addButton(b.button), b.result);
+    for (const BoxButton& b : shown) {
+        QPushButton* button = box.addButton(b.button);
+        button->setText(QString::fromUtf16(b.caption));
+        results.emplace_back(button, b.result);
+    }
     box.setDefaultButton(results.front().first);
     const int closing = closingResult(buttons);
     for (const auto& [button, result] : results)
