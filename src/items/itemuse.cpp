@@ -62,6 +62,8 @@ void pickUpItem(Game& g, int slot)
         held.paintPicture(Picture{shown, {}}, 0, 0, shown.width(), shown.height());
         held.setAutoRedraw(false);
     }
+    // The skin's slots are made after the held picture and would cover it while it passes over them.
+    g.frmMain.bringToFront(held);
     held.setVisible(true);
     held.setTag(QString::number(slot));
     g.frmMain.Itembenutzung = true;

@@ -50,7 +50,10 @@ void pointerMoved(Game& g, Control* control, double x, double y)
     Control& held = w.Itempicture;
     if (control == &w.bild) {
         showPosition(g, numberToText(py), numberToText(px));
-        placeHeldItem(g, py + held.height() / 2 + 10, px + held.width() / 2 + 10);
+        // The place area reports positions inside itself; taken as window positions (with half the
+        // picture's size added) they put the held item far up and left of the pointer, the more the
+        // further the place area lies from the window's corner. It sits next to the pointer here too.
+        placeHeldItem(g, py + w.bild.top() + 10, px + w.bild.left() + 10);
     } else if (control->name() == u"skinimage" && control->index()) {
         showPosition(g, whole(py + control->top() - w.bild.top()), whole(px + control->left() - w.bild.left()));
         placeHeldItem(g, py + control->top() + 10, px + control->left() + 10);

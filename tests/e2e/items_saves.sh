@@ -106,23 +106,23 @@ click_object 01 2                      # on to the hut
 shot="$(e2e_screenshot hut)"
 place_shows "$shot" 02 "in the hut"
 
-# A double click on the key's slot picks it up; over the place area the held picture keeps its place to the
-# pointer's position within the area (half its size and 10 pixels further right and down) as it moves.
+# A double click on the key's slot picks it up; over the place area the held picture follows the pointer,
+# 10 pixels right of and below it.
 xdotool mousemove --sync $(($(slot_left 2) + slot_size / 2)) $(($(slot_top 2) + slot_size / 2))
 xdotool click --repeat 2 --delay 100 1
 sleep 0.5
-held_offset=$((slot_size / 2 + 10))
+held_offset=10
 for at in "300 120" "420 200"; do
     read -r ax ay <<<"$at"
     xdotool mousemove --sync $(($(place_x 0) + ax - 5)) $(($(place_y 0) + ay - 5))
     xdotool mousemove --sync $(($(place_x 0) + ax)) $(($(place_y 0) + ay))
     shot="$(e2e_screenshot "held-$ax")"
-    e2e_region_matches "$shot" $((ax + held_offset + 2)) $((ay + held_offset + 2)) $((slot_size - 4)) \
-        $((slot_size - 4)) "$schluessel" 25 ||
+    e2e_region_matches "$shot" $(($(place_x 0) + ax + held_offset + 2)) $(($(place_y 0) + ay + held_offset + 2)) \
+        $((slot_size - 4)) $((slot_size - 4)) "$schluessel" 25 ||
         e2e_fail "the held key is not beside the pointer at $ax,$ay of the place area"
 done
-e2e_region_matches "$shot" $((300 + held_offset + 2)) $((120 + held_offset + 2)) $((slot_size - 4)) \
-    $((slot_size - 4)) "$schluessel" 25 && e2e_fail "the held key stayed behind where the pointer was"
+e2e_region_matches "$shot" $(($(place_x 0) + 300 + held_offset + 2)) $(($(place_y 0) + 120 + held_offset + 2)) \
+    $((slot_size - 4)) $((slot_size - 4)) "$schluessel" 25 && e2e_fail "the held key stayed behind where the pointer was"
 
 click_object 02 2                      # the key on the chest
 shot="$(e2e_screenshot chest)"

@@ -90,6 +90,9 @@ TEST_F(ItemUseTest, DoubleClickPicksTheItemUpAsAPictureOfItsSlot)
     EXPECT_EQ(held.width(), slot(2).width());
     EXPECT_EQ(held.height(), slot(2).height());
     EXPECT_TRUE(near(held.composedImage().pixel(3, 3), itemColour("Seil")));
+    // It passes over the slots, not under them.
+    const std::vector<Control*> order = g().frmMain.zOrder(nullptr);
+    EXPECT_EQ(order.back(), &held);
 
     // Another pick-up replaces the hold, with what that slot shows: its item at its own size.
     ASSERT_TRUE(platform().doubleClick(slot(1)));

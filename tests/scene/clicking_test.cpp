@@ -177,7 +177,7 @@ struct MoveCase {
 // the fixture puts them.
 const MoveCase kMoves[] = {
     {"over the window: window pixels, the picture 10 below and right", Over::Window, 100, 50, "Y: 50 X: 100", 60, 110},
-    {"over bild: place-area pixels, plus half the picture's size", Over::Bild, 150, 300, "Y: 20 X: 10", 40, 40},
+    {"over bild: place-area pixels, the picture 10 below and right", Over::Bild, 150, 300, "Y: 20 X: 10", 70, 52},
     {"over an object: place-area pixels through the object's place", Over::Object2, 150, 300, "Y: 70 X: 70", 120,
      112},
     {"over an object the label rounds halves to even", Over::Object2, 22.5, 7.5, "Y: 50 X: 62", 100.5, 103.5},
