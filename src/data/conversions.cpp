@@ -6,8 +6,6 @@
 #include <cmath>
 #include <optional>
 
-namespace {
-
 QStringView trimBlanks(QStringView text)
 {
     qsizetype begin = 0;
@@ -18,6 +16,8 @@ QStringView trimBlanks(QStringView text)
         --end;
     return text.sliced(begin, end - begin);
 }
+
+namespace {
 
 enum class ParseFailure { None, NotANumber, Overflow };
 

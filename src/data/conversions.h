@@ -12,7 +12,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
+
+// The text without the blanks (spaces and tabs) around it, as numbers and profile names and values take it.
+QStringView trimBlanks(QStringView text);
 
 // True when the text converts to a number (blanks around it allowed; "&H" hexadecimal; locale decimals).
 bool isNumber(const QString& text);

@@ -1,17 +1,8 @@
 #include "inifile.h"
 
-namespace {
+#include "conversions.h"
 
-QStringView trimBlanks(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && (text[begin] == u' ' || text[begin] == u'\t'))
-        ++begin;
-    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.sliced(begin, end - begin);
-}
+namespace {
 
 QString fold(QStringView name)
 {

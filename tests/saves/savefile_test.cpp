@@ -222,8 +222,9 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldSlot)
         EXPECT_EQ(box.icon, MsgIcon::Error);
         EXPECT_NE(fresh.status(), "Gespeichert");
         EXPECT_TRUE(fresh.g().frmMain.Picture2.visible());
-        if (!old.isEmpty())
+        if (!old.isEmpty()) {
             EXPECT_EQ(fresh.folder.readBytes("data/Spielstände/Save2.ini"), old);
+        }
         EXPECT_EQ(QDir(fresh.folder.realPath("data/Spielstände")).entryList(QDir::Files | QDir::Hidden).size(),
                   old.isEmpty() ? 0 : 1)
             << "nothing half-written is left beside the slot";
