@@ -15,7 +15,6 @@ namespace {
 using skintest::kBild;
 using skintest::kForm;
 using skintest::kSkinName;
-using skintest::RowName;
 using skintest::SkinGame;
 
 const QStringList kAchievement = {
@@ -140,6 +139,7 @@ const BrokenKeyCase kBrokenKeys[] = {
 };
 
 class BrokenAchievementKeys : public ::testing::TestWithParam<BrokenKeyCase> {};
+void PrintTo(const BrokenKeyCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(BrokenAchievementKeys, AreReportedWithSkinKeyAndField)
 {
@@ -163,6 +163,6 @@ TEST_P(BrokenAchievementKeys, AreReportedWithSkinKeyAndField)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BoxLayout, BrokenAchievementKeys, ::testing::ValuesIn(kBrokenKeys), RowName());
+INSTANTIATE_TEST_SUITE_P(BoxLayout, BrokenAchievementKeys, ::testing::ValuesIn(kBrokenKeys), CaseName());
 
 } // namespace

@@ -4,6 +4,7 @@
 // about; kForm and kBild are a design of 300 by 400 pixels, the size of the worked examples of scaling.
 #pragma once
 
+#include "support/case_name.h"
 #include "game.h"
 #include "support/gamefolder.h"
 #include "support/headless_game.h"
@@ -54,17 +55,5 @@ public:
     std::unique_ptr<TestGame> test;
 };
 
-// The test name of a table row: its name with every character but letters and digits as "_".
-struct RowName {
-    template <typename Info>
-    std::string operator()(const Info& info) const
-    {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    }
-};
 
 } // namespace skintest

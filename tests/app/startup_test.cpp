@@ -14,7 +14,7 @@ namespace {
 
 using skintest::kBild;
 using skintest::kForm;
-using skintest::RowName;
+
 using skintest::SkinGame;
 
 // A whole small game: the skin "test" of design 300 by 400 with a status line and the achievement box, a
@@ -57,6 +57,7 @@ const ArgumentCase kArguments[] = {
 };
 
 class DeveloperArgument : public ::testing::TestWithParam<ArgumentCase> {};
+void PrintTo(const ArgumentCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(DeveloperArgument, SwitchesTheToolbar)
 {
@@ -74,7 +75,7 @@ TEST_P(DeveloperArgument, SwitchesTheToolbar)
     EXPECT_EQ(w.Label1.visible(), c.devMode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, DeveloperArgument, ::testing::ValuesIn(kArguments), RowName());
+INSTANTIATE_TEST_SUITE_P(Startup, DeveloperArgument, ::testing::ValuesIn(kArguments), CaseName());
 
 TEST(Startup, TheTemplateButtonShownInDeveloperModeDoesNothing)
 {
@@ -240,6 +241,7 @@ const FatalCase kFatalCases[] = {
 };
 
 class FatalStartup : public ::testing::TestWithParam<FatalCase> {};
+void PrintTo(const FatalCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(FatalStartup, ShowsOneMessageAndEndsWithAFailureStatus)
 {
@@ -265,6 +267,6 @@ TEST_P(FatalStartup, ShowsOneMessageAndEndsWithAFailureStatus)
     EXPECT_TRUE(game.g().state.currentBild.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Startup, FatalStartup, ::testing::ValuesIn(kFatalCases), RowName());
+INSTANTIATE_TEST_SUITE_P(Startup, FatalStartup, ::testing::ValuesIn(kFatalCases), CaseName());
 
 } // namespace

@@ -5,6 +5,7 @@
 // the sounds in the order the script asked for them.
 #pragma once
 
+#include "support/case_name.h"
 #include "app/events.h"
 #include "game.h"
 #include "support/gamefolder.h"
@@ -90,15 +91,3 @@ inline QString image(int top, int left, const QString& picture)
     return QString("0;0;True;%1;%2;1;1;False;aktionen\\%3;True;0").arg(top).arg(left).arg(picture);
 }
 
-// The test name of a table row: its name with every character but letters and digits as "_".
-struct CaseName {
-    template <typename Info>
-    std::string operator()(const Info& info) const
-    {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    }
-};

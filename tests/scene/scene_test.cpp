@@ -55,6 +55,7 @@ const ObjectCase kObjectCases[] = {
 };
 
 class PlaceObjects : public ::testing::TestWithParam<ObjectCase> {};
+void PrintTo(const ObjectCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(PlaceObjects, AreBuiltFromTheEntriesAndRules)
 {
@@ -184,6 +185,7 @@ const MissingCase kMissingCases[] = {
 };
 
 class MissingPlace : public ::testing::TestWithParam<MissingCase> {};
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(MissingPlace, ShowsItsMessageAndChangesNothing)
 {
@@ -250,6 +252,7 @@ const BrokenCase kBrokenCases[] = {
 };
 
 class BrokenObject : public ::testing::TestWithParam<BrokenCase> {};
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(BrokenObject, StopsTheLoadWithAMessageNamingPlaceEntryAndFile)
 {

@@ -83,6 +83,7 @@ const IntervalCase kIntervalCases[] = {
 };
 
 class IntervalList : public ::testing::TestWithParam<IntervalCase> {};
+void PrintTo(const IntervalCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(IntervalList, RunsOneScriptStepPerTick)
 {

@@ -13,7 +13,6 @@
 namespace {
 
 using skintest::kSkinName;
-using skintest::RowName;
 using skintest::SkinGame;
 
 struct Box {
@@ -53,6 +52,7 @@ const ScreenCase kScreenCases[] = {
 };
 
 class ScreenSizes : public ::testing::TestWithParam<ScreenCase> {};
+void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(ScreenSizes, GiveFactorAndShift)
 {
@@ -69,7 +69,7 @@ TEST_P(ScreenSizes, GiveFactorAndShift)
     EXPECT_FLOAT_EQ(game.w().bild.width(), 100 * c.factor);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, ScreenSizes, ::testing::ValuesIn(kScreenCases), RowName());
+INSTANTIATE_TEST_SUITE_P(Layout, ScreenSizes, ::testing::ValuesIn(kScreenCases), CaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // The worked example: design 300 by 400 on a screen of 960 by 540, factor 1.8, shift 120.
@@ -224,6 +224,7 @@ const DesignCase kDesignCases[] = {
 };
 
 class UnusableDesign : public ::testing::TestWithParam<DesignCase> {};
+void PrintTo(const DesignCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(UnusableDesign, ChangesNothing)
 {
@@ -243,6 +244,6 @@ TEST_P(UnusableDesign, ChangesNothing)
     EXPECT_EQ(w.vergrößerungsfaktor, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, UnusableDesign, ::testing::ValuesIn(kDesignCases), RowName());
+INSTANTIATE_TEST_SUITE_P(Layout, UnusableDesign, ::testing::ValuesIn(kDesignCases), CaseName());
 
 } // namespace

@@ -17,7 +17,6 @@ namespace {
 using skintest::kBild;
 using skintest::kForm;
 using skintest::kSkinName;
-using skintest::RowName;
 using skintest::SkinGame;
 
 // An image entry at a distance from bild's corner; picture and pointer are names in the skin's folder.
@@ -166,6 +165,7 @@ const ListCase kListCases[] = {
 };
 
 class SkinLists : public ::testing::TestWithParam<ListCase> {};
+void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(SkinLists, EndWhereTheEntriesEnd)
 {
@@ -181,7 +181,7 @@ TEST_P(SkinLists, EndWhereTheEntriesEnd)
     EXPECT_EQ(game.elements(c.array), c.elements);
 }
 
-INSTANTIATE_TEST_SUITE_P(SkinBuilder, SkinLists, ::testing::ValuesIn(kListCases), RowName());
+INSTANTIATE_TEST_SUITE_P(SkinBuilder, SkinLists, ::testing::ValuesIn(kListCases), CaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // The fields of each kind.
@@ -364,6 +364,7 @@ const SlotCase kSlotCases[] = {
 };
 
 class SlotCount : public ::testing::TestWithParam<SlotCase> {};
+void PrintTo(const SlotCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(SlotCount, IsTheNumberOfPictureBoxEntriesPlusOne)
 {
@@ -385,7 +386,7 @@ TEST_P(SlotCount, IsTheNumberOfPictureBoxEntriesPlusOne)
     EXPECT_EQ(anzahl, c.anzahl ? QString(c.anzahl) : QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(SkinBuilder, SlotCount, ::testing::ValuesIn(kSlotCases), RowName());
+INSTANTIATE_TEST_SUITE_P(SkinBuilder, SlotCount, ::testing::ValuesIn(kSlotCases), CaseName());
 
 // ---------------------------------------------------------------------------------------------------------
 // Broken entries.
@@ -435,6 +436,7 @@ const BrokenCase kBrokenCases[] = {
 };
 
 class BrokenEntries : public ::testing::TestWithParam<BrokenCase> {};
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(BrokenEntries, StopTheBuildWithFileEntryAndField)
 {
@@ -455,7 +457,7 @@ TEST_P(BrokenEntries, StopTheBuildWithFileEntryAndField)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SkinBuilder, BrokenEntries, ::testing::ValuesIn(kBrokenCases), RowName());
+INSTANTIATE_TEST_SUITE_P(SkinBuilder, BrokenEntries, ::testing::ValuesIn(kBrokenCases), CaseName());
 
 TEST(SkinBuilder, ABrokenEntryKeepsWhatWasBuiltAndBuildsNothingAfterIt)
 {
@@ -532,6 +534,7 @@ const BildCase kBildCases[] = {
 };
 
 class BrokenBild : public ::testing::TestWithParam<BildCase> {};
+void PrintTo(const BildCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(BrokenBild, IsRefusedWithFileEntryAndField)
 {
@@ -547,7 +550,7 @@ TEST_P(BrokenBild, IsRefusedWithFileEntryAndField)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BildEntry, BrokenBild, ::testing::ValuesIn(kBildCases), RowName());
+INSTANTIATE_TEST_SUITE_P(BildEntry, BrokenBild, ::testing::ValuesIn(kBildCases), CaseName());
 
 TEST(BildEntry, AMissingSkinFileIsNamed)
 {
