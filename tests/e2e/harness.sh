@@ -12,6 +12,7 @@
 #     e2e_copy_game                       # copies the game folder to $E2E_GAME (the tests never write into the
 #                                         # source or the build's demo copy); e2e_ini_set edits files in it
 #     e2e_start_display 1366x768x24       # an Xvfb on a free display; sets DISPLAY, E2E_SCREEN_W/H
+#     e2e_stop_display                    # ends the program and that Xvfb (to go on at another size)
 #     e2e_start_program developer         # the program with FABELKRAFT_GAME=$E2E_GAME; sets E2E_PID
 #     wid=$(e2e_wait_window "Mein Spiel") # the visible window of the program with that exact title
 #     e2e_click 400 300 [button]          # pointer to x,y on the screen and a click (1 left, 3 right)
@@ -158,6 +159,20 @@ e2e_start_display() {
     local rest="${size#*x}"
     E2E_SCREEN_H="${rest%%x*}"
     e2e_log "display $DISPLAY at ${E2E_SCREEN_W}x${E2E_SCREEN_H}"
+}
+
+# Ends the display that e2e_start_display started (the program on it first), so that a test can go on
+# at another screen size.
+e2e_stop_display() {
+    if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+        kill "$E2E_PID" 2>/dev/null
+        e2e_wait_exit 15 >/dev/null
+    fi
+    if [ -n "$E2E_XVFB_PID" ]; then
+        kill "$E2E_XVFB_PID" 2>/dev/null
+        wait "$E2E_XVFB_PID" 2>/dev/null
+        E2E_XVFB_PID=""
+    fi
 }
 
 e2e_start_program() {
