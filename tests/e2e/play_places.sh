@@ -112,4 +112,21 @@ expect_new_status "$shot" "$previous" "going back from the lake"
 
 e2e_program_running || e2e_fail "the program ended during play"
 [ -z "$(e2e_message_boxes)" ] || e2e_fail "message boxes came up: $(e2e_message_boxes)"
+
+# A broken line, written into the script file while the game runs (every click reads its script anew): the
+# signpost's action becomes a command the game does not know. Its click brings up the invalid-command box
+# with its own title; once it is closed, the game goes on.
+LC_ALL=C e2e_ini_set "$(e2e_game_file data/skript.txt)" 01 Aktion1 "xyzwDas gibt es nicht"
+click_object 250 70 120 60
+box="$(e2e_wait_message_box 20)" || exit 1
+case "$(e2e_message_boxes)" in
+    "Ungültige Anweisung im Ablaufskript"$'\t'"Fehler in Befehl:"*"'xyzwDas gibt es nicht'"*) ;;
+    *) e2e_fail "the invalid command brought up another box: $(e2e_message_boxes)" ;;
+esac
+e2e_key Return "$box"
+previous="$(e2e_screenshot after-box)"
+click_object 330 8 64 48
+shot=$(shot_after_change "$previous" hut-again)
+expect_place "$shot" 02
+e2e_program_running || e2e_fail "the program ended after the invalid command"
 e2e_pass
