@@ -2,7 +2,6 @@
 
 #include "data/conversions.h"
 #include "data/errors.h"
-#include "data/fields.h"
 #include "game.h"
 #include "script/interpreter.h"
 
@@ -10,15 +9,8 @@
 
 namespace {
 
-// Field n of the command; the command itself stays as the caller has it.
-QString field(const QString& command, int16_t n, QChar separator)
-{
-    QString list = command;
-    return getPart(n, list, separator);
-}
-
-QString flagField(const QString& command, int16_t n) { return field(command, n, u'%'); }
-QString conditionField(const QString& command, int16_t n) { return field(command, n, u'|'); }
+QString flagField(const QString& command, int16_t n) { return commandField(command, n, u'%'); }
+QString conditionField(const QString& command, int16_t n) { return commandField(command, n, u'|'); }
 
 // Counters are 16-bit: a value that does not fit is reported rather than wrapped or cut, so the author
 // learns which counter overran instead of the game quietly going wrong.

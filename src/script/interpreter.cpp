@@ -42,11 +42,7 @@ struct CommandRun {
     // Plain shape: everything after the four letters of the word, blanks and all.
     QString argument() const { return command.mid(4); }
     // Field-list shape: field n of the whole command; field 1 is the word with what follows it.
-    QString field(int16_t n, QChar separator) const
-    {
-        QString list = command;
-        return getPart(n, list, separator);
-    }
+    QString field(int16_t n, QChar separator) const { return commandField(command, n, separator); }
 };
 
 // A handler does its command's work and nothing else. False when the command's text makes no sense (a
@@ -294,7 +290,7 @@ void runCommands(Game& g, const QString& script, int16_t heldSlot)
     // "mult3;a;b;c" runs a only.
     const bool sequence = source.first(qMin<qsizetype>(source.size(), 4)).toLower() == u"mult";
     for (int16_t i = 1;; ++i) {
-        const QString command = sequence ? getField(int16_t(i + 1), source) : source;
+        const QString command = sequence ? commandField(source, int16_t(i + 1), u';') : source;
         CommandRun run{g, command, heldSlot, count == 0 || i == count};
         if (!dispatch(run))
             return;
@@ -318,6 +314,13 @@ private:
 };
 
 } // namespace
+
+QString commandField(const QString& command, int16_t n, QChar separator)
+{
+    QString list = command;
+    const QString field = getPart(n, list, separator);
+    return n > list.count(separator) ? QString() : field;
+}
 
 void runScript(Game& g, const QString& script, int16_t heldSlot, const ScriptOrigin& origin)
 {

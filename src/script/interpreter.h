@@ -28,5 +28,10 @@ struct ScriptOrigin {
 // Nesting deeper than this is taken for a script that starts itself without end.
 constexpr int kMaxScriptDepth = 200;
 
+// Field n of a command's field list, or of a command sequence with the separator ";". A field past the
+// last one is empty: the field getters start again from the front there, and a command must never take its
+// own word for a branch, nor a sequence its header or its first commands for the ones behind its end.
+QString commandField(const QString& command, int16_t n, QChar separator);
+
 // heldSlot is the inventory slot of the held item for a place's "Itemsuche" script, 0 for every other.
 void runScript(Game& g, const QString& script, int16_t heldSlot, const ScriptOrigin& origin = {});

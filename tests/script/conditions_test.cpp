@@ -160,6 +160,9 @@ const ConditionCase kConditions[] = {
     {"an empty condition runs nothing", "wenn||12|mesgJa|mesgNein", "", {}},
     {"an empty branch is the missing script", "wenn|bflag+|12|mesgJa|", "", kMissing},
     {"a missing branch is the missing script", "wenn|bflag+|13", "", kMissing},
+    // A field past the end of the command is empty; it never wraps round to the command's first fields.
+    {"a missing no branch is the missing script", "wenn|bflag+|12", "", kMissing},
+    {"devmode without branches is the missing script", "wenn|devmode", "", kMissing},
 };
 
 void PrintTo(const ConditionCase& c, std::ostream* out) { *out << c.name; }
@@ -250,7 +253,7 @@ TEST(Unload, AnObjectWithARuleStaysAwayUntilRelo)
 // No rule at all, a rule of the flag for another object, a rule of another flag for the object.
 TEST(Unload, WithoutARuleTheObjectIsBackAtTheNextLoad)
 {
-    for (const QString unload : {QString(), QString("812%2"), QString("813%3")}) {
+    for (const QString& unload : {QString(), QString("812%2"), QString("813%3")}) {
         PlaceGame game(placeWithObjects(unload));
         loadBild(game.g(), "01");
         runScript(game.g(), "unlo%3%812", 0);

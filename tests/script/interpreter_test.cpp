@@ -87,6 +87,10 @@ const SequenceCase kSequences[] = {
     {"full bag: a left-out inv+ asks for nothing", "Mult4;inv+Seil;inv+Stein;playx;playy", {"x", "y"}, {}, true},
     {"a bag with room leaves nothing out", "Mult3;inv+Seil;playx;playy", {"x", "y"}, {}, false},
     {"the skip belongs to the nested sequence", "Mult3;playa;extrVoll;playd", {"a", "b", "d"}, {}, true},
+    // A skip over the empty field behind the last command must not wrap round to the header and the
+    // first commands again.
+    {"full bag: past its last field a sequence meets only empty commands", "Mult6;playa;inv+Seil", {"a"}, {kMissing},
+     true},
 };
 
 void PrintTo(const SequenceCase& c, std::ostream* out) { *out << c.name; }
@@ -110,8 +114,9 @@ TEST_P(Sequence, RunsTheCommandsTheRulesSay)
         EXPECT_EQ(game.status(), "Deine Taschen sind voll.");
         EXPECT_EQ(game.g().frmMain.Timer1.interval(), 2000);
     }
-    if (c.script.contains("inv+") && !c.fullBag)
+    if (c.script.contains("inv+") && !c.fullBag) {
         EXPECT_EQ(game.g().state.inv[1], "Seil.jpg");
+    }
     EXPECT_EQ(game.g().scriptDepth, 0);
 }
 
