@@ -62,11 +62,10 @@ void pickUpItem(Game& g, int slot)
         held.paintPicture(Picture{shown, {}}, 0, 0, shown.width(), shown.height());
         held.setAutoRedraw(false);
     }
-    // The skin's slots are made after the held picture and would cover it while it passes over them.
-    g.frmMain.bringToFront(held);
     held.setVisible(true);
     held.setTag(QString::number(slot));
     g.frmMain.Itembenutzung = true;
+    keepHeldItemInFront(g);
 }
 
 void useItem(Game& g, const QString& name, int16_t slot, int16_t flag, bool useUp, const QString& script)
@@ -108,4 +107,10 @@ void dropHeldItem(Game& g)
 {
     g.frmMain.Itempicture.setVisible(false);
     g.frmMain.Itembenutzung = false;
+}
+
+void keepHeldItemInFront(Game& g)
+{
+    if (g.frmMain.Itembenutzung)
+        g.frmMain.bringToFront(g.frmMain.Itempicture);
 }

@@ -20,3 +20,6 @@ void useItem(Game& g, const QString& name, int16_t slot, int16_t flag, bool useU
 void sayQuote(Game& g, const QString& name);
 // Lets go of the held item (right click).
 void dropHeldItem(Game& g);
+// The skin's controls are made after the held picture and would cover it as it passes over them: whatever
+// builds skin controls while an item is held puts the picture back in front. Nothing when none is held.
+void keepHeldItemInFront(Game& g);

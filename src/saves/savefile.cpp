@@ -7,6 +7,7 @@
 #include "data/textfile.h"
 #include "game.h"
 #include "items/inventory.h"
+#include "items/itemuse.h"
 #include "scene/scene.h"
 #include "script/status.h"
 #include "skin/skinswitch.h"

@@ -6,6 +6,7 @@
 #include "data/profile.h"
 #include "game.h"
 #include "items/inventory.h"
+#include "items/itemuse.h"
 #include "scene/scene.h"
 #include "skin/layout.h"
 #include "skin/skinbuilder.h"
@@ -80,6 +81,8 @@ void switchSkin(Game& g, const QString& name)
                 paintInventorySlot(g, i);
         }
     }
+    // A held item stays held, and the new skin's slots were made in front of its picture.
+    keepHeldItemInFront(g);
     // A switch from the start script comes before any place is on screen; "01" follows it anyway.
     if (!g.state.currentBild.isEmpty())
         loadBild(g, g.state.currentBild);

@@ -294,6 +294,28 @@ TEST_F(SaveFileTest, ARoundTripBringsBackEveryKindOfState)
     EXPECT_EQ(folder.readBytes("data/Spielstände/Save4.ini"), saveFileBytes(saved)) << "loading changes no file";
 }
 
+// Loading rebuilds the skin, and the new slots are made after the held picture: the picture of an item held
+// through a load must still pass over them, as it did before, and not vanish beneath the inventory.
+TEST_F(SaveFileTest, AnItemHeldThroughALoadStaysInFrontOfTheNewSlots)
+{
+    folder.write("skins/zweit.fim", skinText(12, "Zweit"));
+    start();
+    carry({"Seil"});
+    g().state.currentSkin = "zweit";
+    saveGame(g(), 2);
+    g().state.currentSkin = "haupt";
+    pickUpItem(g(), 1);
+
+    loadGame(g(), 2);
+
+    ASSERT_EQ(g().frmMain.caption(), "Zweit") << "the skin was rebuilt";
+    Control& held = g().frmMain.Itempicture;
+    EXPECT_TRUE(g().frmMain.Itembenutzung);
+    EXPECT_TRUE(held.visible());
+    const std::vector<Control*> order = g().frmMain.zOrder(nullptr);
+    EXPECT_EQ(order.back(), &held) << "in front: " << order.back()->name().toStdString();
+}
+
 TEST_F(SaveFileTest, LoadingAHandMadeSlotFile)
 {
     struct Case {

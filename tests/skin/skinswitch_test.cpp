@@ -6,6 +6,7 @@
 #include "data/errors.h"
 #include "data/profile.h"
 #include "items/inventory.h"
+#include "items/itemuse.h"
 #include "saves/savefile.h"
 #include "script/interpreter.h"
 #include "skin/skinswitch.h"
@@ -156,6 +157,19 @@ TEST_F(SkinSwitchTest, TheSkinCommandSwitches)
     EXPECT_EQ(g().state.currentSkin, "neu");
     EXPECT_EQ(g().frmMain.caption(), "Neu");
     EXPECT_EQ(entries(), entriesOf(kTen.mid(0, 8)));
+}
+
+TEST_F(SkinSwitchTest, AHeldItemStaysHeldInFrontOfTheNewSlots)
+{
+    folder.write("skins/neu.fim", skinText(8, "Neu"));
+    start();
+    carry({"Seil"});
+    pickUpItem(g(), 1);
+    runScript(g(), "skinneu", 0);
+    Control& held = g().frmMain.Itempicture;
+    EXPECT_TRUE(g().frmMain.Itembenutzung);
+    EXPECT_TRUE(held.visible());
+    EXPECT_EQ(g().frmMain.zOrder(nullptr).back(), &held);
 }
 
 // A skin without a file would tear the window down and build nothing; a broken one stops halfway. Either
