@@ -290,6 +290,10 @@ void runCommands(Game& g, const QString& script, int16_t heldSlot)
     // "mult3;a;b;c" runs a only.
     const bool sequence = source.first(qMin<qsizetype>(source.size(), 4)).toLower() == u"mult";
     for (int16_t i = 1;; ++i) {
+        // Events that ran meanwhile (under a message box, during a fade) may have ended the game: the rest
+        // of the script must not run, as after "ende".
+        if (g.platform.ending())
+            throw EndProgram{};
         const QString command = sequence ? commandField(source, int16_t(i + 1), u';') : source;
         CommandRun run{g, command, heldSlot, count == 0 || i == count};
         if (!dispatch(run))

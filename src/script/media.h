@@ -35,7 +35,8 @@ void playVideo(Game& g, const QString& name);
 void videoPlayStateChanged(Game& g, int newState);
 void videoDoubleClicked(Game& g);
 // Fades the music out (true) or in (false) and returns when done, letting pending events run meanwhile;
-// nothing when "MusicFade" in config.ini is empty or "False". Also returns when another fade has taken over.
+// nothing when "MusicFade" in config.ini is empty or "False". Also returns when another fade has taken over;
+// throws EndProgram when an event meanwhile ended the game, so the script that waits goes no further.
 void fadeMusic(Game& g, bool out);
 // Tick of Fade: one volume step.
 void fadeTick(Game& g);

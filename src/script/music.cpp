@@ -41,6 +41,10 @@ void fadeMusic(Game& g, bool out)
     w.Fade.setEnabled(true);
     while (w.Player.volume() != target) {
         g.platform.processEvents();
+        // An event meanwhile ended the game ("ende", quitting, the window closed): no tick comes any more,
+        // and the place change that waits here, with the script that started it, must not go on.
+        if (g.platform.ending())
+            throw EndProgram{};
         // Only a fade ends Fade. Disabled short of the target, another fade has taken over meanwhile (a
         // click changed the place again and faded its own music in) and finished; waiting on would never
         // end, and stepping the volume back would silence the music that fade just started.

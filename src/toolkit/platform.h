@@ -61,4 +61,7 @@ public:
     virtual void popupMenu(Form& owner, const PopupMenu& menu) = 0;
     // Ends the event loop; the program exits with the status.
     virtual void endProgram(int exitStatus) = 0;
+    // True once the end is requested (by endProgram or by closing the window): no further event comes, so
+    // nothing may wait on one.
+    virtual bool ending() const = 0;
 };

@@ -143,8 +143,9 @@ TEST(MainWindow, HoldsEveryFixedControlInTheDesignsOrderAndState)
         EXPECT_EQ(c.width(), e.width * unit);
         EXPECT_EQ(c.height(), e.height * unit);
         EXPECT_EQ(c.visible(), e.shown);
-        if (e.caption)
+        if (e.caption) {
             EXPECT_EQ(c.kind() == K::TextBox ? c.text() : c.caption(), QString(e.caption));
+        }
         EXPECT_EQ(c.font(), (FontSpec{e.fontName, e.fontSize, e.bold}));
     }
 }

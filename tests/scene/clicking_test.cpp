@@ -136,10 +136,12 @@ TEST_P(ObjectPressed, DoesWhatTheButtonAndTheModeSay)
     EXPECT_EQ(g.frmMain.Itembenutzung, c.stillHeld);
     EXPECT_EQ(g.frmMain.Itempicture.visible(), c.stillHeld);
     EXPECT_EQ(game.status(), c.shown);
-    if (c.holding)
+    if (c.holding) {
         EXPECT_EQ(g.state.inv[2], "Seil.jpg") << "the rope is not used up";
-    if (c.holding && !c.itemsuche.isEmpty() && c.button == MouseButton::Left && !c.codePanel)
+    }
+    if (c.holding && !c.itemsuche.isEmpty() && c.button == MouseButton::Left && !c.codePanel) {
         EXPECT_EQ(g.frmMain.geklicktesbild, c.object);
+    }
     else
         EXPECT_EQ(g.frmMain.geklicktesbild, 0);
     EXPECT_EQ(g.state.bflag.get(40), c.played.contains("benutzt"));

@@ -254,6 +254,19 @@ TEST(Interpreter, EndeEndsTheProgramAtOnce)
     }
 }
 
+// The game ended while a script waited under a message box (a timer's "ende", the window closed): the rest
+// of the script does not run, and the first end's status stands.
+TEST(Interpreter, AnEndWhileABoxIsUpStopsTheScriptThatWaits)
+{
+    PlaceGame game({});
+    game.platform().whileNextBoxShows([&] { game.platform().endProgram(3); });
+    const bool goesOn = atBoundary(game.g(), [&] { runScript(game.g(), "Mult3;playa;xyzw;playc", 0); });
+    EXPECT_FALSE(goesOn);
+    EXPECT_EQ(game.played(), QStringList({"a"}));
+    EXPECT_EQ(game.platform().exitStatus(), 3);
+    EXPECT_EQ(game.g().scriptDepth, 0);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // An error during play: one German message that says where to look, the action stops, the game goes on.
 

@@ -128,6 +128,16 @@ TEST(Interval, StopAndANewListStartFromTheNewListsFirstStep)
         << "a list after int- starts from its first step";
 }
 
+// A step may start a new list through a special script; the new list begins with its own first step, not
+// with the step number the old list had reached.
+TEST(Interval, AListStartedByAStepBeginsWithItsOwnFirstStep)
+{
+    MediaGame game({"[Sonderaktionen]", "Neu=intr%2%mesgX%mesgY"});
+    EXPECT_EQ(ticksOf(game, "intr%1%extrNeu%mesgAlt", 8000),
+              (std::vector<Tick>{{1000, ""}, {3000, "X"}, {5000, "Y"}, {7000, ""}}));
+    EXPECT_TRUE(game.platform().boxes().empty());
+}
+
 TEST(Interval, AStepThatFailsIsReportedOnceAndTheListGoesOn)
 {
     MediaGame game;
@@ -236,7 +246,9 @@ TEST_F(Video, CoversThePlaceUntilItEndsThenRunsItsScriptOnce)
     // A late end of the same video, or a double click on the hidden area, runs nothing again.
     video().reportPlayState(PlayState::Playing);
     video().reportPlayState(PlayState::MediaEnded);
-    game.platform().raiseEvent(video(), Event{EventType::DoubleClick});
+    Event doubleClick;
+    doubleClick.type = EventType::DoubleClick;
+    game.platform().raiseEvent(video(), doubleClick);
     EXPECT_EQ(game.g().state.cflag[1], 1);
     EXPECT_TRUE(game.platform().boxes().empty());
 }
@@ -472,6 +484,22 @@ TEST(Music, APlaceLoadedDuringTheFadeGetsItsMusicAtFullVolume)
     EXPECT_EQ(game.w().Player.playState(), PlayState::Playing);
     EXPECT_EQ(game.w().Player.volume(), 100);
     EXPECT_FALSE(game.w().Fade.enabled());
+}
+
+// "ende" from an event that runs while a place change fades its music: the game ends there. The waiting
+// place change must not go on with its music and its script (a real window delivers no fade ticks once the
+// program ends, so waiting on would never return).
+TEST(Music, AnEndDuringTheFadeStopsThePlaceChangeThatWaits)
+{
+    MediaGame game(kPlaces, QStringList{"[Optionen]", "MusicFade=True"});
+    loadBild(game.g(), "01");
+    LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
+    runScript(game.g(), "intr%0,2%ende", 0);
+    EXPECT_THROW(runScript(game.g(), "Mult2;lade02;mesgDanach", 0), EndProgram);
+    EXPECT_TRUE(game.platform().ended());
+    EXPECT_NE(game.status(), "Danach") << "no command runs after ende";
+    EXPECT_EQ(game.w().Player.url(), game.folder.realPath("data/hintergrundmusik/wald.mp3"))
+        << "02's music is not started";
 }
 
 } // namespace

@@ -57,6 +57,11 @@ void HeadlessPlatform::attach(Form& form)
 int HeadlessPlatform::messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title)
 {
     boxes_.push_back(ShownBox{text, buttons, icon, title});
+    if (!duringBoxes_.empty()) {
+        const std::function<void()> events = std::move(duringBoxes_.front());
+        duringBoxes_.pop_front();
+        events();
+    }
     if (!answers_.empty()) {
         const int answer = answers_.front();
         answers_.pop_front();
@@ -107,8 +112,11 @@ void HeadlessPlatform::chooseMenuEntry(Form& owner, const QString& entry)
     owner.raise(nullptr, event);
 }
 
+// The first request decides the exit status, as the real event loop's does.
 void HeadlessPlatform::endProgram(int exitStatus)
 {
+    if (ended_)
+        return;
     ended_ = true;
     exitStatus_ = exitStatus;
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class HeadlessPlatform : public Platform, private FormObserver {
@@ -53,6 +54,7 @@ public:
     // menu of a real window does.
     void popupMenu(Form& owner, const PopupMenu& menu) override;
     void endProgram(int exitStatus) override;
+    bool ending() const override { return ended_; }
 
     // The virtual clock, in ms from the platform's creation.
     int64_t now() const { return now_; }
@@ -65,6 +67,9 @@ public:
     // Message boxes: the answer of the next box (1 OK, 2 Cancel, 6 Yes, 7 No); without one a box answers with
     // its first button.
     void answerNext(int result) { answers_.push_back(result); }
+    // What happens while the next box is up, as events go on under a real window's modal box (a timer's
+    // tick, the window closed); runs before the box answers.
+    void whileNextBoxShows(std::function<void()> events) { duringBoxes_.push_back(std::move(events)); }
     const std::vector<ShownBox>& boxes() const { return boxes_; }
     QStringList boxTexts() const;
     void clearBoxes() { boxes_.clear(); }
@@ -130,6 +135,7 @@ private:
     int64_t now_ = 0;
     std::vector<int> sleeps_;
     std::deque<int> answers_;
+    std::deque<std::function<void()>> duringBoxes_;
     std::vector<ShownBox> boxes_;
     QString clipboard_;
     int screenWidth_ = 1366, screenHeight_ = 768;

@@ -40,6 +40,7 @@ public:
     void playSound(const QString& realPath) override;
     void popupMenu(Form& owner, const PopupMenu& menu) override;
     void endProgram(int exitStatus) override;
+    bool ending() const override { return endRequested_; }
 
     // Whether the game asked to end (endProgram, or the window was closed), and the status it gave.
     bool endRequested() const { return endRequested_; }
