@@ -1,6 +1,7 @@
 // Achievements: granting ("achi"), the box with its texts and icon, its display time from the start-up skin's
 // "Anzeigezeit" (a German decimal comma), its z-order, the developer's test button, and the start-up skin's
 // section still ruling after a skin switch.
+#include "support/locale_scope.h"
 #include "items/itemgame.h"
 
 #include "achievements/achievements.h"
@@ -15,15 +16,6 @@
 using namespace itemgame;
 
 namespace {
-
-class GermanLocale {
-public:
-    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    ~GermanLocale() { QLocale::setDefault(old_); }
-
-private:
-    QLocale old_;
-};
 
 const QString kBoxKeys = "Picturebox=20;30;kasten.png;300;80\r\nIcon=10;20;64;64\r\nÜberschrift=80;5;200;20\r\n"
                          "Überschriftstyle=Tahoma;255;12\r\nText=80;30;200;40\r\nTextstyle=Tahoma;0;8\r\n";

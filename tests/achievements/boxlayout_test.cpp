@@ -14,6 +14,8 @@ namespace {
 
 using skintest::kBild;
 using skintest::kForm;
+using skintest::Box;
+using skintest::expectBox;
 using skintest::kSkinName;
 using skintest::SkinGame;
 
@@ -27,18 +29,6 @@ const QStringList kAchievement = {
     "Textstyle=Tahoma;1977660;9",
     "Anzeigezeit=4",
 };
-
-struct Box {
-    double left, top, width, height;
-};
-
-void expectBox(const Control& c, Box want)
-{
-    EXPECT_NEAR(c.left(), want.left, 1e-3) << c.name().toStdString() << " left";
-    EXPECT_NEAR(c.top(), want.top, 1e-3) << c.name().toStdString() << " top";
-    EXPECT_NEAR(c.width(), want.width, 1e-3) << c.name().toStdString() << " width";
-    EXPECT_NEAR(c.height(), want.height, 1e-3) << c.name().toStdString() << " height";
-}
 
 class BoxLayout : public ::testing::Test {
 protected:

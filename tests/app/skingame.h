@@ -10,6 +10,7 @@
 #include "support/headless_game.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 #include <QStringList>
 #include <cctype>
 #include <memory>
@@ -55,5 +56,18 @@ public:
     std::unique_ptr<TestGame> test;
 };
 
+
+// Where a control lies and how large it is, in its container's unit.
+struct Box {
+    double left, top, width, height;
+};
+
+inline void expectBox(const Control& c, Box want)
+{
+    EXPECT_NEAR(c.left(), want.left, 1e-3) << c.name().toStdString() << " left";
+    EXPECT_NEAR(c.top(), want.top, 1e-3) << c.name().toStdString() << " top";
+    EXPECT_NEAR(c.width(), want.width, 1e-3) << c.name().toStdString() << " width";
+    EXPECT_NEAR(c.height(), want.height, 1e-3) << c.name().toStdString() << " height";
+}
 
 } // namespace skintest

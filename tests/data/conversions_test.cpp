@@ -47,7 +47,7 @@ const NumberCase kNumbers[] = {
 TEST(Conversions, NumbersFromText)
 {
     for (const NumberCase& c : kNumbers) {
-        LocaleGuard locale(*c.locale);
+        LocaleScope locale(*c.locale);
         QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(isNumber(text), c.number) << c.name;
         if (c.number)
@@ -104,7 +104,7 @@ const WholeCase kWholes[] = {
 TEST(Conversions, WholeNumbersRoundHalfToEvenAndCheckRange)
 {
     for (const WholeCase& c : kWholes) {
-        LocaleGuard locale(*c.locale);
+        LocaleScope locale(*c.locale);
         QString text = QString::fromUtf8(c.text);
         if (c.fitsInteger)
             EXPECT_EQ(toInteger(text), c.integer) << c.name;
@@ -175,7 +175,7 @@ const BoolCase kBools[] = {
 TEST(Conversions, TruthValues)
 {
     for (const BoolCase& c : kBools) {
-        LocaleGuard locale(*c.locale);
+        LocaleScope locale(*c.locale);
         QString text = QString::fromUtf8(c.text);
         if (c.valid)
             EXPECT_EQ(toBool(text), c.value) << c.name;
@@ -206,7 +206,7 @@ const ColourCase kColours[] = {
 
 TEST(Conversions, Colours)
 {
-    LocaleGuard locale(kC);
+    LocaleScope locale(kC);
     for (const ColourCase& c : kColours) {
         QString text = QString::fromUtf8(c.text);
         if (c.valid)
@@ -237,14 +237,14 @@ const TextCase kTexts[] = {
 TEST(Conversions, NumbersToText)
 {
     for (const TextCase& c : kTexts) {
-        LocaleGuard locale(*c.locale);
+        LocaleScope locale(*c.locale);
         EXPECT_EQ(numberToText(c.value), QString::fromUtf8(c.text)) << c.name;
     }
 }
 
 TEST(Conversions, NumberTextReadsBack)
 {
-    LocaleGuard locale(kGerman);
+    LocaleScope locale(kGerman);
     for (double value : {1.5, -12.125, 0.1, 123456.75}) {
         EXPECT_EQ(toNumber(numberToText(value)), value) << value;
     }

@@ -2,6 +2,8 @@
 // a case needs, and a guard that sets the default locale for one test.
 #pragma once
 
+#include "support/locale_scope.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -53,16 +55,6 @@ public:
 private:
     QTemporaryDir dir_;
     QString program_;
-};
-
-// Sets the default locale for the lifetime of the guard.
-class LocaleGuard {
-public:
-    explicit LocaleGuard(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleGuard() { QLocale::setDefault(saved_); }
-
-private:
-    QLocale saved_;
 };
 
 // Limits the size of files this process may write, so that a write fails part-way as on a full disk. Root

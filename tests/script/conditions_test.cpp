@@ -1,5 +1,6 @@
 // Flags, counters and conditions: "bflg", "cflg", "wenn" with every kind, sign and operator, what "nix"
 // means where, and "unlo"/"relo" with the Unload rules of a place.
+#include "support/locale_scope.h"
 #include "script/conditions.h"
 
 #include "data/errors.h"
@@ -20,12 +21,6 @@ const QString kMissing = QStringLiteral("Kein Skript vorhanden");
 
 // The invalid-command box names its command between apostrophes.
 QString invalidBoxFor(const QString& command) { return "'" + command + "'"; }
-
-struct GermanLocale {
-    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    ~GermanLocale() { QLocale::setDefault(saved); }
-    QLocale saved;
-};
 
 // ---------------------------------------------------------------------------------------------------------
 // "bflg": only the exact text "True" sets a flag.

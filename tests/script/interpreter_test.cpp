@@ -1,6 +1,7 @@
 // The interpreter: command sequences and their count, the skip of a full bag, nesting and re-entry, the two
 // message boxes, "extr", "wait" and "ende", and what a script that fails or starts itself without end leaves
 // of the game. "play" commands are the trace of what ran (PlaceGame::played).
+#include "support/locale_scope.h"
 #include "script/interpreter.h"
 
 #include "app/events.h"
@@ -23,12 +24,6 @@ QString invalid(const QString& command)
     return "Fehler in Befehl:\r\n '" + command +
            "' \r\nÜberprüfen sie diese Zeile oder wenden sie sich an den Spiele-Ersteller.";
 }
-
-struct GermanLocale {
-    GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-    ~GermanLocale() { QLocale::setDefault(saved); }
-    QLocale saved;
-};
 
 void fillBag(Game& g)
 {

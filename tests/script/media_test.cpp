@@ -1,6 +1,7 @@
 // Timers, sound, video and music on the virtual clock: interval lists tick by tick, "wait", sound effects,
 // videos that end or are skipped with their after-video script run once, the music paused for a video, and
 // the music change of a place load with its fades and the "MusicFade" setting.
+#include "support/locale_scope.h"
 #include "script/media.h"
 
 #include "scene/scene.h"
@@ -22,12 +23,6 @@ const QString kInvalidCommandTitle = QStringLiteral("Ungültige Anweisung im Abl
 const QStringList kPlaces = {
     "[01]", "Hintergrundmusik=wald.mp3",  "[02]", "Hintergrundmusik=Höhle.mp3", "[03]",
     "Hintergrundmusik=Meer.mp3",          "[04]", "Hintergrundmusik=WALD.MP3",  "[05]",
-};
-
-struct LocaleGuard {
-    explicit LocaleGuard(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleGuard() { QLocale::setDefault(saved); }
-    QLocale saved;
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -178,7 +173,7 @@ TEST(Wait, SleepsTheRoundedMillisecondsOrReportsABadTime)
         {"wait1,5", {1500}, false}, {"wait100", {100000}, false}, {"wait-1", {}, true}, {"waitlange", {}, true},
         {"wait99999999", {std::numeric_limits<int32_t>::max()}, false},
     };
-    LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
+    GermanLocale german;
     for (const Case& c : kCases) {
         MediaGame game;
         runScript(game.g(), c.command, 0);
@@ -467,7 +462,7 @@ TEST(Music, APlaceLoadedDuringTheFadeGetsItsMusicAtFullVolume)
 {
     MediaGame game(kPlaces, QStringList{"[Optionen]", "MusicFade=True"});
     loadBild(game.g(), "01");
-    LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
+    GermanLocale german;
     runScript(game.g(), "intr%0,2%lade03", 0);
     ASSERT_TRUE(game.platform().boxes().empty());
     QStringList started;
@@ -493,7 +488,7 @@ TEST(Music, AnEndDuringTheFadeStopsThePlaceChangeThatWaits)
 {
     MediaGame game(kPlaces, QStringList{"[Optionen]", "MusicFade=True"});
     loadBild(game.g(), "01");
-    LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
+    GermanLocale german;
     runScript(game.g(), "intr%0,2%ende", 0);
     EXPECT_THROW(runScript(game.g(), "Mult2;lade02;mesgDanach", 0), EndProgram);
     EXPECT_TRUE(game.platform().ended());

@@ -12,20 +12,10 @@
 
 namespace {
 
+using skintest::Box;
+using skintest::expectBox;
 using skintest::kSkinName;
 using skintest::SkinGame;
-
-struct Box {
-    double left, top, width, height;
-};
-
-void expectBox(const Control& c, Box want)
-{
-    EXPECT_NEAR(c.left(), want.left, 1e-3) << c.name().toStdString() << " left";
-    EXPECT_NEAR(c.top(), want.top, 1e-3) << c.name().toStdString() << " top";
-    EXPECT_NEAR(c.width(), want.width, 1e-3) << c.name().toStdString() << " width";
-    EXPECT_NEAR(c.height(), want.height, 1e-3) << c.name().toStdString() << " height";
-}
 
 Box boxOf(const Control& c) { return {c.left(), c.top(), c.width(), c.height()}; }
 

@@ -1,5 +1,6 @@
 // Controls: what each setter tells the observer, the values setters refuse or hold, units and inner sizes,
 // and setting properties from the text of game files.
+#include "support/locale_scope.h"
 #include "recorder.h"
 
 #include "data/errors.h"
@@ -185,13 +186,6 @@ TEST_F(ControlFixture, ColourNumbersAndSystemColours)
         EXPECT_EQ(colourFromNumber(row.number), row.colour) << row.name;
 }
 
-// Sets the default locale for one test and puts the old one back.
-struct LocaleScope {
-    explicit LocaleScope(QLocale locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(old); }
-    QLocale old;
-};
-
 struct TextCase {
     const char* name;
     ControlKind kind;
@@ -235,7 +229,7 @@ const TextCase kTexts[] = {
 
 TEST_F(ControlFixture, PropertiesFromText)
 {
-    const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+    const GermanLocale german;
     int n = 0;
     for (const TextCase& row : kTexts) {
         SCOPED_TRACE(row.name);
