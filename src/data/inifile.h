@@ -1,6 +1,5 @@
 // The profile file model behind readIni and writeIni (profile.h): a text file taken apart into sections,
-// with every line kept as it was so that a rewrite changes only the line it must. profile.cpp uses it, and
-// loading a save slot (saves/savefile.cpp) reads its 3,000-odd keys from one parse of the slot file.
+// with every line kept as it was so that a rewrite changes only the line it must. Only profile.cpp uses it.
 //
 // Lines: "[name]" opens a section (blanks around the name and text after "]" do not count); inside a
 // section, a line with "=" whose key (the text before the first "=", without blanks around it) is not empty

@@ -181,18 +181,34 @@ QString keyList(const IniSection& section)
     return list.size() > kKeyListLimit ? list.first(kKeyListCut) : list;
 }
 
+QString valueIn(const IniFile* ini, const QString& section, const QString& key)
+{
+    const IniSection* found = ini ? findSection(*ini, section) : nullptr;
+    return found ? entryValue(*found, key).value_or(QString()).left(kValueLimit) : QString();
+}
+
 } // namespace
 
 QString readIni(const QString& file, const QString& section, const std::optional<QString>& key)
 {
     Located located = locate(file, GamePathUse::Read);
     const IniFile* ini = located.stamp ? profileCache().load(located.path, located.stamp) : nullptr;
+    if (key)
+        return valueIn(ini, section, *key);
     const IniSection* found = ini ? findSection(*ini, section) : nullptr;
-    if (!found)
-        return {};
-    if (!key)
-        return keyList(*found);
-    return entryValue(*found, *key).value_or(QString()).left(kValueLimit);
+    return found ? keyList(*found) : QString();
+}
+
+ProfileSnapshot::ProfileSnapshot(const QString& file)
+{
+    Located located = locate(file, GamePathUse::Read);
+    if (const IniFile* ini = located.stamp ? profileCache().load(located.path, located.stamp) : nullptr)
+        ini_ = std::make_shared<const IniFile>(*ini); // the cache may drop or replace its own copy
+}
+
+QString ProfileSnapshot::readIni(const QString& section, const QString& key) const
+{
+    return valueIn(ini_.get(), section, key);
 }
 
 void writeIni(const QString& file, const QString& section, const QString& key, const std::optional<QString>& value)

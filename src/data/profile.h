@@ -20,8 +20,11 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <utility>
+
+struct IniFile;
 
 // The value of the key in the section, or with nullopt as key the section's key names in file order, each
 // followed by one NUL character; a list longer than 254 characters is cut to 253, so its last name is cut
@@ -34,3 +37,14 @@ void writeIni(const QString& file, const QString& section, const QString& key, c
 // The same as writeIni for each entry in turn, with one rewrite of the file (saving writes hundreds of keys).
 void writeIniEntries(const QString& file, const QString& section,
                      const QList<std::pair<QString, std::optional<QString>>>& entries);
+
+// One profile file read once, for a caller that asks for thousands of its keys at one moment (loading a save
+// slot reads more than 3,000): each value is what readIni gives for it at the moment the snapshot was taken.
+class ProfileSnapshot {
+public:
+    explicit ProfileSnapshot(const QString& file);
+    QString readIni(const QString& section, const QString& key) const;
+
+private:
+    std::shared_ptr<const IniFile> ini_; // empty when the file is missing or unreadable
+};

@@ -2,7 +2,6 @@
 
 #include "data/conversions.h"
 #include "data/gamepath.h"
-#include "data/inifile.h"
 #include "data/profile.h"
 #include "data/textfile.h"
 #include "game.h"
@@ -56,37 +55,12 @@ void addFlags(SlotText& text, const QString& section, const Flags& flags)
     }
 }
 
-// The slot file as one profile read per key sees it, read and parsed once: a load asks for more than 3,000
-// keys, and a file written moments ago (a load right after a save) would otherwise be read and compared
-// whole for every one of them. Nothing can change the file while a load runs.
-class SlotFile {
-public:
-    explicit SlotFile(const QString& file)
-    {
-        const QString real = resolveGamePath(file);
-        if (real.isEmpty())
-            return;
-        if (std::optional<QByteArray> bytes = readFileBytes(real))
-            ini_ = parseIniFile(decodeTextFile(*bytes));
-    }
-
-    // As readIni gives it: "" for a missing section or key, blanks and one pair of quotes taken off, at
-    // most 254 characters.
-    QString value(const QString& section, const QString& key) const
-    {
-        const IniSection* found = findSection(ini_, section);
-        return found ? entryValue(*found, key).value_or(QString()).left(254) : QString();
-    }
-
-private:
-    IniFile ini_;
-};
 
 template <typename Flags>
-void readFlags(const SlotFile& file, const QString& section, Flags& flags)
+void readFlags(const ProfileSnapshot& file, const QString& section, Flags& flags)
 {
     for (int i = Flags::first; i <= Flags::last; ++i)
-        flags.set(i, !file.value(section, QString::number(i)).isEmpty());
+        flags.set(i, !file.readIni(section, QString::number(i)).isEmpty());
 }
 
 // A counter that is no number reads as 0, one outside the 16-bit range as its nearest end: a slot file
@@ -171,18 +145,19 @@ void loadGame(Game& g, int slot)
     switchSkin(g, skin.isEmpty() ? g.state.currentSkin : skin);
 
     GameState& s = g.state;
-    const SlotFile saved(file);
+    // Read once: the load asks for more than 3,000 keys of a file that may have been written a moment ago.
+    const ProfileSnapshot saved(file);
     readFlags(saved, QStringLiteral("BFLAG"), s.bflag);
     readFlags(saved, QStringLiteral("AFLAG"), s.aflag);
     for (int i = s.inv.first; i <= s.inv.last; ++i) {
-        s.inv.set(i, saved.value(QStringLiteral("IFLAG"), QStringLiteral("Inv") + QString::number(i)));
+        s.inv.set(i, saved.readIni(QStringLiteral("IFLAG"), QStringLiteral("Inv") + QString::number(i)));
         paintInventorySlot(g, i);
     }
     readFlags(saved, QStringLiteral("UFLAG"), s.uflag);
     for (int i = s.cflag.first; i <= s.cflag.last; ++i)
-        s.cflag.set(i, counterValue(saved.value(QStringLiteral("CFLAG"), QString::number(i))));
+        s.cflag.set(i, counterValue(saved.readIni(QStringLiteral("CFLAG"), QString::number(i))));
 
-    const QString place = saved.value(QStringLiteral("Bild"), QStringLiteral("Aktuell"));
+    const QString place = saved.readIni(QStringLiteral("Bild"), QStringLiteral("Aktuell"));
     if (!place.isEmpty())
         s.currentBild = place;
     loadBild(g, s.currentBild);

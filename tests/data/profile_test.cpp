@@ -68,6 +68,21 @@ TEST(Profile, ReadsValuesByTheProfileRules)
     }
 }
 
+TEST(Profile, ASnapshotReadsWhatReadIniReads)
+{
+    for (const ReadCase& c : kReads) {
+        GameFolder folder;
+        folder.write("data/skript.txt", c.file);
+        const ProfileSnapshot snapshot(folder.game("\\data\\skript.txt"));
+        EXPECT_EQ(snapshot.readIni(QString::fromUtf8(c.section), QString::fromUtf8(c.key)), QString::fromUtf8(c.value))
+            << c.name;
+    }
+    GameFolder folder;
+    folder.write("data/lang.txt", "[A]\r\nlang=" + QByteArray(300, 'x') + "\r\n");
+    EXPECT_EQ(ProfileSnapshot(folder.game("\\data\\lang.txt")).readIni("A", "lang"), QString(254, u'x'));
+    EXPECT_EQ(ProfileSnapshot(folder.game("\\data\\fehlt.txt")).readIni("A", "lang"), QString());
+}
+
 TEST(Profile, ValuesAreCutTo254Characters)
 {
     struct CutCase {
