@@ -29,8 +29,9 @@ void showEmpty(Control& box)
     box.setToolTip(QString());
 }
 
-// A slot after a removal shows the item that moved into it at the picture's own size.
-void showMovedDown(Game& g, int slot)
+// Shows the slot's entry with its tool tip: the picture at its own size, and painted stretched over the
+// slot as well when asked (a slot after a removal shows the item that moved into it at its own size only).
+void showSlot(Game& g, int slot, bool stretched)
 {
     Control* box = slotControl(g, slot);
     if (!box)
@@ -40,8 +41,11 @@ void showMovedDown(Game& g, int slot)
         showEmpty(*box);
         return;
     }
-    box->setPicture(itemPicture(g, entry));
+    const Picture picture = itemPicture(g, entry);
+    box->setPicture(picture);
     box->setToolTip(itemName(entry));
+    if (stretched)
+        paintStretched(*box, picture);
 }
 
 } // namespace
@@ -96,7 +100,7 @@ void removeInventorySlot(Game& g, int slot)
         return;
     for (int i = slot; i < kLastSlot; ++i) {
         g.state.inv.set(i, g.state.inv[i + 1]);
-        showMovedDown(g, i);
+        showSlot(g, i, false);
     }
     g.state.inv.set(kLastSlot, QString());
     if (Control* box = slotControl(g, kLastSlot))
@@ -104,21 +108,7 @@ void removeInventorySlot(Game& g, int slot)
     g.state.bagFull = false;
 }
 
-void paintInventorySlot(Game& g, int slot)
-{
-    Control* box = slotControl(g, slot);
-    if (!box)
-        return;
-    const QString entry = g.state.inv[slot];
-    if (entry.isEmpty()) {
-        showEmpty(*box);
-        return;
-    }
-    const Picture picture = itemPicture(g, entry);
-    box->setPicture(picture);
-    box->setToolTip(itemName(entry));
-    paintStretched(*box, picture);
-}
+void paintInventorySlot(Game& g, int slot) { showSlot(g, slot, true); }
 
 void clearInventory(Game& g)
 {
