@@ -18,26 +18,14 @@ e2e_ini_set "$(e2e_game_file config.ini)" Optionen MusicFade True
 e2e_ini_set "$script" 01 Aktion1 "Mult2;intr%0.3%ende;lade03"
 e2e_ini_set "$script" 03 Onload "mesgDie Höhle."
 
-skin="$(e2e_ini_get "$(e2e_game_file config.ini)" Skin Skin)"
-fim="$(e2e_game_file "skins/$skin.fim")"
-form="$(e2e_ini_get "$fim" Form Form)"
-bild="$(e2e_ini_get "$fim" Form Bild)"
-sign="$(e2e_ini_get "$script" 01 Image1)"
 e2e_start_display 1366x768x24
-read -r sign_x sign_y < <(awk -v sw="$E2E_SCREEN_W" -v sh="$E2E_SCREEN_H" \
-    -v form="$form" -v bild="$bild" -v sign="$sign" 'BEGIN {
-        split(form, f, ";"); split(bild, b, ";"); split(sign, s, ";")
-        factor = sh / f[2]; shift = int((sw - f[3] * factor) / 2)
-        x = int(b[2] * factor) + shift; y = int(b[1] * factor)
-        printf "%d %d\n", x + int((s[5] + 40) * factor), y + int((s[4] + 20) * factor)
-    }')
+read -r sign_x sign_y <<<"$(e2e_object_point 01 1 40 20)"
 
 # No sound server answers: the players must live without any audio device.
 export PULSE_SERVER="unix:$E2E_TMP/no-sound-server"
 export LC_ALL=C.UTF-8 # the interval's time is written with a decimal point
 e2e_start_program
-title="$(printf '%s' "$form" | iconv -f CP1252 -t UTF-8 | cut -d';' -f1)"
-e2e_wait_window "$title" >/dev/null
+e2e_wait_window "$(e2e_skin_caption)" >/dev/null
 sleep 2 # the first place's own fade is over
 e2e_program_running || e2e_fail "the program ended before the click"
 

@@ -15,6 +15,8 @@
 #     e2e_stop_display                    # ends the program and that Xvfb (to go on at another size)
 #     e2e_start_program developer         # the program with FABELKRAFT_GAME=$E2E_GAME; sets E2E_PID
 #     wid=$(e2e_wait_window "Mein Spiel") # the visible window of the program with that exact title
+#     read -r x y w h <<<"$(e2e_place_area)"  # the place area on the screen, the skin scaled to it
+#     read -r x y <<<"$(e2e_object_point 01 1 40 20)"  # object 1 of place 01, 40 and 20 design pixels in
 #     e2e_click 400 300 [button]          # pointer to x,y on the screen and a click (1 left, 3 right)
 #     e2e_key Return [window]             # a key (xdotool names: Return, Escape, Left, a, ...)
 #     shot=$(e2e_screenshot start)        # the whole screen as PNG, path printed
@@ -276,6 +278,47 @@ e2e_wait_message_box() {
 
 # Every message box shown so far: "title<TAB>text" a line, line breaks of the text written as "\n".
 e2e_message_boxes() { cat "$E2E_TMP/messages.log" 2>/dev/null; }
+
+# ---- where the skin puts things
+
+# The skin's scaling on this screen, as "factor shift top left height width" of the place area in design
+# pixels: the skin that config.ini names is scaled to the screen's height and centred across it.
+e2e_skin_layout() {
+    local fim form bild
+    fim="$(e2e_game_file "skins/$(e2e_ini_get "$(e2e_game_file config.ini)" Skin Skin).fim")"
+    form="$(e2e_ini_get "$fim" Form Form)"
+    bild="$(e2e_ini_get "$fim" Form Bild)"
+    awk -v sw="$E2E_SCREEN_W" -v sh="$E2E_SCREEN_H" -v form="$form" -v bild="$bild" 'BEGIN {
+        split(form, f, ";"); split(bild, b, ";")
+        factor = sh / f[2]
+        printf "%s %d %s %s %s %s\n", factor, int((sw - f[3] * factor) / 2), b[1], b[2], b[3], b[4] }'
+}
+
+# The window's caption as the skin gives it (the Form entry's first field), in UTF-8.
+e2e_skin_caption() {
+    local fim
+    fim="$(e2e_game_file "skins/$(e2e_ini_get "$(e2e_game_file config.ini)" Skin Skin).fim")"
+    e2e_ini_get "$fim" Form Form | iconv -f CP1252 -t UTF-8 | cut -d';' -f1
+}
+
+# The place area on the screen, as "x y width height".
+e2e_place_area() {
+    local factor shift top left height width
+    read -r factor shift top left height width <<<"$(e2e_skin_layout)"
+    awk -v f="$factor" -v s="$shift" -v t="$top" -v l="$left" -v h="$height" -v w="$width" \
+        'BEGIN { printf "%d %d %d %d\n", int(l * f) + s, int(t * f), int(w * f), int(h * f) }'
+}
+
+# A point of object n of a place on the screen, as "x y": its Image entry's corner moved by dx, dy design
+# pixels.
+e2e_object_point() {
+    local place="$1" n="$2" dx="$3" dy="$4" image factor shift top left height width
+    image="$(e2e_ini_get "$(e2e_game_file data/skript.txt)" "$place" "Image$n")"
+    read -r factor shift top left height width <<<"$(e2e_skin_layout)"
+    awk -v f="$factor" -v s="$shift" -v t="$top" -v l="$left" -v image="$image" -v dx="$dx" -v dy="$dy" 'BEGIN {
+        split(image, i, ";")
+        printf "%d %d\n", int(l * f) + s + int((i[5] + dx) * f), int(t * f) + int((i[4] + dy) * f) }'
+}
 
 # ---- input
 

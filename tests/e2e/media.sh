@@ -16,29 +16,16 @@ video="$(e2e_game_file data/video/kristall.avi)" || e2e_fail "the demo video kri
 # The signpost (Image1 of place 01) plays the video; afterwards the hut (place 02) shows.
 e2e_ini_set "$script" 01 Aktion1 "plvi#kristall#True#lade02"
 
-# Where the place area and the signpost lie on the screen: the skin's design pixels scaled to the screen
-# height and centred across it.
-skin="$(e2e_ini_get "$(e2e_game_file config.ini)" Skin Skin)"
-fim="$(e2e_game_file "skins/$skin.fim")"
-form="$(e2e_ini_get "$fim" Form Form)"
-bild="$(e2e_ini_get "$fim" Form Bild)"
-sign="$(e2e_ini_get "$script" 01 Image1)"
+# Where the place area and the signpost lie on the screen.
 e2e_start_display 1366x768x24
-read -r area_x area_y area_w area_h sign_x sign_y < <(awk -v sw="$E2E_SCREEN_W" -v sh="$E2E_SCREEN_H" \
-    -v form="$form" -v bild="$bild" -v sign="$sign" 'BEGIN {
-        split(form, f, ";"); split(bild, b, ";"); split(sign, s, ";")
-        factor = sh / f[2]; shift = int((sw - f[3] * factor) / 2)
-        x = int(b[2] * factor) + shift; y = int(b[1] * factor)
-        printf "%d %d %d %d %d %d\n", x, y, int(b[4] * factor), int(b[3] * factor),
-            x + int((s[5] + 40) * factor), y + int((s[4] + 20) * factor)
-    }')
+read -r area_x area_y area_w area_h <<<"$(e2e_place_area)"
+read -r sign_x sign_y <<<"$(e2e_object_point 01 1 40 20)"
 e2e_log "place area ${area_w}x${area_h} at $area_x,$area_y; signpost at $sign_x,$sign_y"
 
 # No sound server answers: the players must live without any audio device.
 export PULSE_SERVER="unix:$E2E_TMP/no-sound-server"
 e2e_start_program
-title="$(printf '%s' "$form" | iconv -f CP1252 -t UTF-8 | cut -d';' -f1)"
-e2e_wait_window "$title" >/dev/null
+e2e_wait_window "$(e2e_skin_caption)" >/dev/null
 
 # Inside the place area, away from the objects: a corner, which the video shows in its plain violet.
 corner_x=$((area_x + 6))
