@@ -4,6 +4,7 @@
 #include "app/events.h"
 
 #include "achievements/achievements.h"
+#include "app/keys.h"
 #include "app/startup.h"
 #include "data/errors.h"
 #include "editor/devmode.h"
@@ -96,6 +97,8 @@ bool reportError(Game& g, const QString& text)
 
 void dispatchMainEvent(Game& g, Control* control, const Event& event)
 {
+    if (event.type == EventType::KeyDown && windowKeyPressed(g, control, event))
+        return;
     if (!control) {
         if (event.type == EventType::MouseMove)
             pointerMoved(g, nullptr, event.x, event.y);

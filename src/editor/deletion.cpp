@@ -1,0 +1,3 @@
+#include "editor/deletion.h"
+
+void deleteSelectedImage(Game& g) {}
