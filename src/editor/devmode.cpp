@@ -24,7 +24,11 @@ void bugButtonClicked(Game& g) {}
 void codeButtonClicked(Game& g) {}
 void menuEntryChosen(Game& g, const QString& entryName)
 {
-    if (entryName == QStringLiteral("mnuImagedel"))
+    if (entryName == QStringLiteral("mnuBearbeiten"))
+        openPositionPanel(g, true);
+    else if (entryName == QStringLiteral("mnuVerschieben"))
+        openPositionPanel(g, false);
+    else if (entryName == QStringLiteral("mnuImagedel"))
         deleteSelectedImage(g);
 }
 

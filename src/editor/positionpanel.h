@@ -9,6 +9,10 @@ struct Game;
 class Control;
 struct Event;
 
+// Shows the panel and gives it the keyboard focus ("Bildposition bearbeiten" and "Verschieben-Menü
+// einblenden"); onSelectedImage first puts selectedImage into cmdInfo, otherwise it keeps its number.
+void openPositionPanel(Game& g, bool onSelectedImage);
+
 // One action of the panel on the Image whose number cmdInfo holds, by cmdSpeed pixels: 0 "?", 1 left,
 // 2 up, 3 right, 4 down, 5 "hid", 6 "ok" (stores the position).
 void moveImage(Game& g, int16_t action);
