@@ -181,22 +181,37 @@ QString keyList(const IniSection& section)
     return list.size() > kKeyListLimit ? list.first(kKeyListCut) : list;
 }
 
-QString valueIn(const IniFile* ini, const QString& section, const QString& key)
+QString wholeValueIn(const IniFile* ini, const QString& section, const QString& key)
 {
     const IniSection* found = ini ? findSection(*ini, section) : nullptr;
-    return found ? entryValue(*found, key).value_or(QString()).left(kValueLimit) : QString();
+    return found ? entryValue(*found, key).value_or(QString()) : QString();
+}
+
+QString valueIn(const IniFile* ini, const QString& section, const QString& key)
+{
+    return wholeValueIn(ini, section, key).left(kValueLimit);
+}
+
+const IniFile* loadForReading(const QString& file)
+{
+    Located located = locate(file, GamePathUse::Read);
+    return located.stamp ? profileCache().load(located.path, located.stamp) : nullptr;
 }
 
 } // namespace
 
 QString readIni(const QString& file, const QString& section, const std::optional<QString>& key)
 {
-    Located located = locate(file, GamePathUse::Read);
-    const IniFile* ini = located.stamp ? profileCache().load(located.path, located.stamp) : nullptr;
+    const IniFile* ini = loadForReading(file);
     if (key)
         return valueIn(ini, section, *key);
     const IniSection* found = ini ? findSection(*ini, section) : nullptr;
     return found ? keyList(*found) : QString();
+}
+
+QString readIniUncut(const QString& file, const QString& section, const QString& key)
+{
+    return wholeValueIn(loadForReading(file), section, key);
 }
 
 ProfileSnapshot::ProfileSnapshot(const QString& file)
@@ -211,32 +226,34 @@ QString ProfileSnapshot::readIni(const QString& section, const QString& key) con
     return valueIn(ini_.get(), section, key);
 }
 
-void writeIni(const QString& file, const QString& section, const QString& key, const std::optional<QString>& value)
+bool writeIni(const QString& file, const QString& section, const QString& key, const std::optional<QString>& value)
 {
-    writeIniEntries(file, section, {{key, value}});
+    return writeIniEntries(file, section, {{key, value}});
 }
 
-void writeIniEntries(const QString& file, const QString& section,
+bool writeIniEntries(const QString& file, const QString& section,
                      const QList<std::pair<QString, std::optional<QString>>>& entries)
 {
     Located located = locate(file, GamePathUse::Write);
     const QString& realPath = located.path;
     if (realPath.isEmpty())
-        return;
+        return false;
     IniFile ini;
     if (const IniFile* current = profileCache().load(realPath, located.stamp))
         ini = *current;
     else if (existsAtAll(realPath))
-        return; // there but unreadable, or a folder: never overwrite what could not be read
+        return false; // there but unreadable, or a folder: never overwrite what could not be read
     bool changed = false;
     for (const auto& [key, value] : entries)
         changed = setEntry(ini, section, key, value) || changed;
     if (!changed)
-        return;
+        return true;
     QByteArray bytes = encodeTextFile(iniFileText(ini));
     int64_t writtenAt = clockNow();
-    if (writeFileBytes(realPath, bytes))
+    if (writeFileBytes(realPath, bytes)) {
         profileCache().wrote(realPath, writtenAt, bytes);
-    else
-        profileCache().forget(realPath);
+        return true;
+    }
+    profileCache().forget(realPath);
+    return false;
 }

@@ -12,7 +12,8 @@
 // Writing replaces the value in place (everything up to "=" stays as written), adds a missing key after the
 // last entry of its section, a missing section at the end of the file, and a missing file (when its folder
 // exists). A null value removes the entry's line; "" keeps "key=". Every other line stays byte for byte.
-// The file is replaced whole and atomically; a write that fails leaves it as it was and is not reported.
+// The file is replaced whole and atomically; a write that fails leaves it as it was. The game's own writes
+// ignore a failure; the editor reports it, so the writers say whether the file holds the value afterwards.
 //
 // A value written is seen by the very next read, and so is a change made by another program: the parsed
 // files are kept only as a cache that every read checks against the file on disk.
@@ -31,11 +32,17 @@ struct IniFile;
 // short and has no NUL after it.
 QString readIni(const QString& file, const QString& section, const std::optional<QString>& key);
 
+// The value as stored, whole: readIni without the 254-character cut. The editor shows an author's longer
+// script entire, so that storing it again does not cut it; the game's readers still see 254 characters.
+QString readIniUncut(const QString& file, const QString& section, const QString& key);
+
 // Writes the value (nullopt removes the entry). Line breaks end a name or value: what follows is dropped.
-void writeIni(const QString& file, const QString& section, const QString& key, const std::optional<QString>& value);
+// True when the file holds the entry as asked afterwards (also when it already did); false when the file
+// could not be written (no folder, an unreadable file or a folder in its place, a full disk, no permission).
+bool writeIni(const QString& file, const QString& section, const QString& key, const std::optional<QString>& value);
 
 // The same as writeIni for each entry in turn, with one rewrite of the file (saving writes hundreds of keys).
-void writeIniEntries(const QString& file, const QString& section,
+bool writeIniEntries(const QString& file, const QString& section,
                      const QList<std::pair<QString, std::optional<QString>>>& entries);
 
 // One profile file read once, for a caller that asks for thousands of its keys at one moment (loading a save

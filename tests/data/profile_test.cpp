@@ -103,6 +103,22 @@ TEST(Profile, ValuesAreCutTo254Characters)
     }
 }
 
+TEST(Profile, UncutReadGivesTheWholeStoredValue)
+{
+    GameFolder folder;
+    const QByteArray longScript = "mesg" + QByteArray(400, 'x');
+    folder.write("data/skript.txt", "[01]\r\nAktion1=  \"" + longScript + "\"  \r\nAktion2=kurz\r\n");
+    const QString script = folder.game("\\data\\skript.txt");
+    EXPECT_EQ(readIniUncut(script, "01", "aktion1"), QString::fromLatin1(longScript)) << "blanks and quotes go";
+    EXPECT_EQ(readIni(script, "01", QString("Aktion1")).size(), 254) << "the game's readers still cut";
+    EXPECT_EQ(readIniUncut(script, "01", "Aktion2"), "kurz");
+    EXPECT_EQ(readIniUncut(script, "01", "Aktion3"), "");
+    EXPECT_EQ(readIniUncut(folder.game("\\data\\fehlt.txt"), "01", "Aktion1"), "");
+
+    EXPECT_TRUE(writeIni(script, "01", "Aktion2", QString::fromLatin1(longScript)));
+    EXPECT_EQ(readIniUncut(script, "01", "Aktion2"), QString::fromLatin1(longScript)) << "written whole";
+}
+
 TEST(Profile, NullKeyListsTheSectionsKeyNames)
 {
     struct ListCase {
@@ -280,18 +296,31 @@ TEST(Profile, ParentComponentsReachNothingOutsideTheGame)
     EXPECT_FALSE(QFileInfo::exists(folder.outside("neu.ini")));
 }
 
-TEST(Profile, WritesThatCannotHappenFailSilently)
+TEST(Profile, WritesThatCannotHappenChangeNothingAndSaySo)
 {
     GameFolder folder;
     folder.write("data", "a file where a folder should be");
-    writeIni(folder.game("\\data\\skript.txt"), "A", "a", QString("1"));
-    writeIni(folder.game("\\fehlt\\skript.txt"), "A", "a", QString("1"));
+    EXPECT_FALSE(writeIni(folder.game("\\data\\skript.txt"), "A", "a", QString("1")));
+    EXPECT_FALSE(writeIni(folder.game("\\fehlt\\skript.txt"), "A", "a", QString("1")));
+    EXPECT_FALSE(writeIni(folder.game("\\..\\draussen.ini"), "A", "a", QString("1")));
     EXPECT_EQ(folder.read("data"), QByteArray("a file where a folder should be"));
     EXPECT_FALSE(folder.exists("fehlt"));
 
     folder.mkdir("ordner.ini");
-    writeIni(folder.game("\\ordner.ini"), "A", "a", QString("1"));
+    EXPECT_FALSE(writeIniEntries(folder.game("\\ordner.ini"), "A", {{"a", QString("1")}}));
     EXPECT_TRUE(QFileInfo(folder.real("ordner.ini")).isDir()) << "what cannot be read is never replaced";
+}
+
+TEST(Profile, WritesThatHappenSaySo)
+{
+    GameFolder folder;
+    folder.mkdir("data");
+    const QString script = folder.game("\\data\\skript.txt");
+    EXPECT_TRUE(writeIni(script, "01", "Aktion1", QString("mesgA"))) << "a new file";
+    EXPECT_TRUE(writeIni(script, "01", "Aktion1", QString("mesgA"))) << "the file already holds the value";
+    EXPECT_TRUE(writeIni(script, "01", "Aktion2", kNull)) << "removing what is not there";
+    EXPECT_TRUE(writeIniEntries(script, "01", {{"Aktion1", QString("mesgB")}, {"Aktion2", QString("")}}));
+    EXPECT_EQ(folder.read("data/skript.txt"), QByteArray("[01]\r\nAktion1=mesgB\r\nAktion2=\r\n"));
 }
 
 TEST(Profile, FailedRewriteLeavesTheOldFile)
@@ -303,7 +332,7 @@ TEST(Profile, FailedRewriteLeavesTheOldFile)
     EXPECT_EQ(readIni(script, "Start", QString("Aktion1")), "mesgHallo");
     {
         FileSizeLimit fullDisk(old.size() + 10);
-        writeIni(script, "Start", "Aktion1", QString(500, 'x'));
+        EXPECT_FALSE(writeIni(script, "Start", "Aktion1", QString(500, 'x')));
     }
     EXPECT_EQ(folder.read("data/skript.txt"), old);
     EXPECT_EQ(readIni(script, "Start", QString("Aktion1")), "mesgHallo");
