@@ -33,23 +33,30 @@
 #                                         # "title<TAB>text" lines (the program writes them to
 #                                         # FABELKRAFT_MESSAGE_LOG, which the harness sets)
 #     status=$(e2e_wait_exit 15)          # waits for the program to end; its exit status (>128: a signal)
+#     e2e_start_sound_server              # a sound server of the test's own with one null sink; sets PULSE_SERVER
+#     e2e_start_recording                 # records what the program plays (8000 Hz mono, 16-bit) into
+#     e2e_stop_recording                  #   $E2E_TMP/recording.raw until stopped
 #     e2e_fail "message"                  # ends the test as failed, with the program's output
 #     e2e_pass                            # ends the test as passed
 #
 # Screen coordinates are pixels of the virtual screen; the program's window covers it from the top left.
-# Needs Xvfb, xdotool, xprop and ImageMagick (scripts/install-deps installs them).
+# Needs Xvfb, xdotool, xprop and ImageMagick, and for the sound tests pulseaudio and its utilities (scripts/install-deps
+# installs them).
 
 set -uo pipefail
 
 E2E_TMP=""
 E2E_XVFB_PID=""
 E2E_PID=""
+E2E_SOUND_PID=""
+E2E_RECORD_PID=""
 E2E_SCREEN_W=0
 E2E_SCREEN_H=0
 
 e2e_log() { printf 'e2e: %s\n' "$*" >&2; }
 
 e2e_cleanup() {
+    e2e_stop_recording
     if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
         kill "$E2E_PID" 2>/dev/null
         for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.2; done
@@ -58,6 +65,10 @@ e2e_cleanup() {
     if [ -n "$E2E_XVFB_PID" ] && kill -0 "$E2E_XVFB_PID" 2>/dev/null; then
         kill "$E2E_XVFB_PID" 2>/dev/null
         wait "$E2E_XVFB_PID" 2>/dev/null
+    fi
+    if [ -n "$E2E_SOUND_PID" ] && kill -0 "$E2E_SOUND_PID" 2>/dev/null; then
+        kill "$E2E_SOUND_PID" 2>/dev/null
+        wait "$E2E_SOUND_PID" 2>/dev/null
     fi
     if [ -n "$E2E_TMP" ] && [ -z "${E2E_KEEP:-}" ]; then
         rm -rf "$E2E_TMP"
@@ -394,4 +405,54 @@ e2e_region_differs() {
     convert "$b" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/b.png"
     differing="$(compare -metric AE "$E2E_TMP/a.png" "$E2E_TMP/b.png" null: 2>&1)"
     [ "${differing%% *}" != "0" ]
+}
+
+# ---- sound
+
+# A sound server of the test's own, private to it (its socket in the test's folder, nothing shared with a
+# desktop session), with one null sink at 8000 Hz mono: what the program plays goes there and can be
+# recorded. The program started afterwards plays into it (PULSE_SERVER).
+e2e_start_sound_server() {
+    local dir="$E2E_TMP/sound"
+    for tool in pulseaudio pactl parec; do
+        command -v "$tool" >/dev/null || e2e_fail "$tool is missing (bash scripts/install-deps)"
+    done
+    mkdir -p "$dir/home" "$dir/runtime" && chmod 700 "$dir/runtime"
+    HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" pulseaudio -n --daemonize=no --exit-idle-time=-1 \
+        --use-pid-file=no --disallow-exit --log-target=stderr \
+        -L "module-null-sink sink_name=e2e rate=8000 channels=1" \
+        -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1" >"$dir/server.log" 2>&1 &
+    E2E_SOUND_PID=$!
+    export PULSE_SERVER="unix:$dir/native"
+    for _ in $(seq 100); do
+        pactl info >/dev/null 2>&1 && { e2e_log "sound server $E2E_SOUND_PID at $PULSE_SERVER"; return 0; }
+        kill -0 "$E2E_SOUND_PID" 2>/dev/null || { cat "$dir/server.log" >&2; e2e_fail "the sound server did not start"; }
+        sleep 0.1
+    done
+    cat "$dir/server.log" >&2
+    e2e_fail "the sound server does not answer"
+}
+
+# Records the null sink into $E2E_TMP/recording.raw: signed 16-bit little-endian samples, 8000 a second.
+e2e_start_recording() {
+    : >"$E2E_TMP/recording.raw"
+    parec -d e2e.monitor --raw --format=s16le --rate=8000 --channels=1 --latency-msec=20 --process-time-msec=20 \
+        >"$E2E_TMP/recording.raw" 2>"$E2E_TMP/parec.log" &
+    E2E_RECORD_PID=$!
+    # Only once the first samples arrive does the recording follow the sink.
+    for _ in $(seq 100); do
+        [ -s "$E2E_TMP/recording.raw" ] && return 0
+        kill -0 "$E2E_RECORD_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    cat "$E2E_TMP/parec.log" >&2
+    e2e_fail "the recording did not start"
+}
+
+e2e_stop_recording() {
+    if [ -n "$E2E_RECORD_PID" ] && kill -0 "$E2E_RECORD_PID" 2>/dev/null; then
+        kill -INT "$E2E_RECORD_PID" 2>/dev/null # an interrupt lets it write what it holds
+        wait "$E2E_RECORD_PID" 2>/dev/null
+    fi
+    E2E_RECORD_PID=""
 }

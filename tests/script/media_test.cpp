@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 // Failures show texts as texts. Found by the printer through the type's own (global) namespace.
 [[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -194,6 +195,34 @@ TEST(Sound, EachPlayGoesToThePlatformAndAMissingFileIsNotReported)
     EXPECT_TRUE(sounds[1].path.endsWith("/data/sound/fehlt.wav"));
     EXPECT_EQ(sounds[2].path, "") << "a name that leaves the game folder plays nothing";
     EXPECT_TRUE(game.platform().boxes().empty());
+}
+
+// A wait stops the game, not the sound: a sound started before it has started at once and is not cut by it
+// (only a later sound cuts it). The "intr" case is a door sound still playing when a wait begins a second
+// later.
+TEST(Sound, PlaysOnThroughAWait)
+{
+    struct Case {
+        const char* script;
+        int64_t advance; // how far the clock then moves
+        int64_t sleptUntil;
+        std::optional<int64_t> cutAt;
+    };
+    const Case kCases[] = {
+        {"Mult2;playklick;wait3", 0, 3000, std::nullopt},
+        {"Mult3;playklick;wait3;playklick", 0, 3000, 3000},
+        {"Mult2;playklick;intr%1%wait3", 1000, 4000, std::nullopt},
+    };
+    for (const Case& c : kCases) {
+        MediaGame game;
+        runScript(game.g(), c.script, 0);
+        game.platform().advance(c.advance);
+        ASSERT_EQ(game.platform().sleeps(), std::vector<int>{3000}) << c.script;
+        EXPECT_EQ(game.platform().now(), c.sleptUntil) << c.script;
+        const HeadlessPlatform::PlayedSound& first = game.platform().sounds().front();
+        EXPECT_EQ(first.startedAt, 0) << c.script << ": started before the wait, not after it";
+        EXPECT_EQ(first.cutAt, c.cutAt) << c.script;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------

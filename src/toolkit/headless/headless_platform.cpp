@@ -89,7 +89,14 @@ void HeadlessPlatform::sleep(int ms)
 
 void HeadlessPlatform::playSound(const QString& realPath)
 {
-    sounds_.push_back(PlayedSound{realPath, QFileInfo(realPath).isFile()});
+    cutSound();
+    sounds_.push_back(PlayedSound{realPath, QFileInfo(realPath).isFile(), now_, std::nullopt});
+}
+
+void HeadlessPlatform::cutSound()
+{
+    if (!sounds_.empty() && !sounds_.back().cutAt)
+        sounds_.back().cutAt = now_;
 }
 
 void HeadlessPlatform::popupMenu(Form& owner, const PopupMenu& menu)
@@ -119,6 +126,7 @@ void HeadlessPlatform::endProgram(int exitStatus)
         return;
     ended_ = true;
     exitStatus_ = exitStatus;
+    cutSound();
 }
 
 void HeadlessPlatform::setScreenPixels(int width, int height)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class HeadlessPlatform : public Platform, private FormObserver {
@@ -24,7 +25,9 @@ public:
     };
     struct PlayedSound {
         QString path;
-        bool exists = false; // whether the file was there when it was played
+        bool exists = false;          // whether the file was there when it was played
+        int64_t startedAt = 0;        // the clock when it started
+        std::optional<int64_t> cutAt; // when the next sound or the end of the program cut it; none: it plays on
     };
     struct ShownPopup {
         QString form; // the owning form's name
@@ -47,8 +50,9 @@ public:
     double twipsPerPixelY() const override { return kTwipsPerPixel; }
     // Moves the clock on by 1 ms and runs what fell due, so a loop that waits on timers makes progress.
     void processEvents() override;
-    // Moves the clock on without running anything; what fell due runs at the next advance.
+    // Moves the clock on without running anything; what fell due runs at the next advance. A sound plays on.
     void sleep(int ms) override;
+    // Records the sound and when it starts; it cuts the one still playing.
     void playSound(const QString& realPath) override;
     // Records the menu; a choice queued with chooseNextPopupEntry is made before this returns, as a modal
     // menu of a real window does.
@@ -124,6 +128,7 @@ private:
     void focusChanged(Control* control) override {}
     void formDestroying(Form& form) override;
 
+    void cutSound();
     void schedule(Control& timer);
     TimerEntry* entryOf(const Control* timer);
     TimerEntry* nextDue(int64_t until);

@@ -2,6 +2,7 @@
 
 #include "data/errors.h"
 #include "toolkit/qt/formview.h"
+#include "toolkit/qt/soundthread.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +14,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
 
@@ -179,15 +179,15 @@ void QtPlatform::sleep(int ms)
         QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-// One sound at a time: the new one cuts the one still playing. A missing file plays nothing.
+// One sound at a time: the new one cuts the one still playing. A missing file plays nothing. The sound plays
+// on a thread of its own, so that it goes on through a "wait".
 void QtPlatform::playSound(const QString& realPath)
 {
-    sound_.reset();
-    if (realPath.isEmpty() || !QFileInfo(realPath).isFile())
+    if (endRequested_)
         return;
-    sound_ = std::make_unique<QSoundEffect>();
-    sound_->setSource(QUrl::fromLocalFile(realPath));
-    sound_->play();
+    if (!sound_)
+        sound_ = std::make_unique<SoundThread>();
+    sound_->play(realPath);
 }
 
 // ---- menus and the end
@@ -220,7 +220,8 @@ void QtPlatform::endProgram(int exitStatus)
         endRequested_ = true;
         exitStatus_ = exitStatus;
     }
-    sound_.reset();
+    if (sound_)
+        sound_->stop();
     for (const auto& view : views_)
         view->shutDown();
     QCoreApplication::exit(exitStatus_);

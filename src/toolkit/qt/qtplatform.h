@@ -17,7 +17,7 @@
 #include <vector>
 
 class FormView;
-class QSoundEffect;
+class SoundThread;
 class QWidget;
 
 class QtPlatform : public Platform {
@@ -65,7 +65,7 @@ private:
     void showEscaped(std::exception_ptr error);
 
     std::vector<std::unique_ptr<FormView>> views_;
-    std::unique_ptr<QSoundEffect> sound_;
+    std::unique_ptr<SoundThread> sound_; // made at the first sound
     FailureHandler failureHandler_;
     bool endRequested_ = false;
     int exitStatus_ = 0;
