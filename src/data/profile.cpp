@@ -209,6 +209,13 @@ QString readIni(const QString& file, const QString& section, const std::optional
     return found ? keyList(*found) : QString();
 }
 
+QStringList readIniKeyNames(const QString& file, const QString& section)
+{
+    const IniFile* ini = loadForReading(file);
+    const IniSection* found = ini ? findSection(*ini, section) : nullptr;
+    return found ? keyNames(*found) : QStringList();
+}
+
 QString readIniUncut(const QString& file, const QString& section, const QString& key)
 {
     return wholeValueIn(loadForReading(file), section, key);

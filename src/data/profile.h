@@ -21,6 +21,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -31,6 +32,10 @@ struct IniFile;
 // followed by one NUL character; a list longer than 254 characters is cut to 253, so its last name is cut
 // short and has no NUL after it.
 QString readIni(const QString& file, const QString& section, const std::optional<QString>& key);
+
+// Every key name of the section in file order, whole: the key list of readIni without its cut. The editor
+// lists a section's scripts with it, however many there are. Empty for an empty or missing section.
+QStringList readIniKeyNames(const QString& file, const QString& section);
 
 // The value as stored, whole: readIni without the 254-character cut. The editor shows an author's longer
 // script entire, so that storing it again does not cut it; the game's readers still see 254 characters.

@@ -140,6 +140,7 @@ TEST(Profile, NullKeyListsTheSectionsKeyNames)
         GameFolder folder;
         folder.write("data/skript.txt", c.file);
         EXPECT_EQ(readIni(folder.game("\\data\\skript.txt"), c.section, kNull), nulJoined(c.names)) << c.name;
+        EXPECT_EQ(readIniKeyNames(folder.game("\\data\\skript.txt"), c.section), c.names) << c.name;
     }
 }
 
@@ -173,6 +174,7 @@ TEST(Profile, KeyListThatDoesNotFitIsCutTo253)
         if (!c.fits) {
             EXPECT_NE(list.back(), QChar(0)) << c.name << ": the last name is cut short without its NUL";
         }
+        EXPECT_EQ(readIniKeyNames(folder.game("\\data\\skript.txt"), "Image"), names) << c.name << ": never cut";
     }
 }
 
