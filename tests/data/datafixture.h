@@ -1,7 +1,8 @@
 // Fixtures for the data tests: a temporary game folder that a test fills with the raw bytes of the few files
-// a case needs, and a guard that sets the default locale for one test.
+// a case needs, a guard that sets the default locale for one test, and a full disk (file_size_limit.h).
 #pragma once
 
+#include "support/file_size_limit.h"
 #include "support/locale_scope.h"
 
 #include <QByteArray>
@@ -11,8 +12,6 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <csignal>
 #include <ostream>
 
 // Failure messages show texts as text.
@@ -55,27 +54,4 @@ public:
 private:
     QTemporaryDir dir_;
     QString program_;
-};
-
-// Limits the size of files this process may write, so that a write fails part-way as on a full disk. Root
-// ignores permissions but not this limit. Keep the guard's life short: it applies to every file written.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = SIG_DFL;
 };

@@ -9,10 +9,9 @@
 #include "items/itemuse.h"
 #include "saves/savefile.h"
 #include "script/status.h"
+#include "support/file_size_limit.h"
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 using namespace itemgame;
 
@@ -21,27 +20,6 @@ namespace {
 using SaveFileTest = ItemGame;
 
 QByteArray cp1252(const QString& text) { return encodeWindows1252(text); }
-
-// While it lives no file may grow beyond the limit, as on a full disk.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited{bytes, old_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 void setEveryFlag(GameState& s)
 {
@@ -191,7 +169,7 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldSlot)
              t.platform().answerNext(MsgResult::Yes);
          },
          [](ItemWorld& t) {
-             FullDisk full(200);
+             FileSizeLimit full(200);
              saveGame(t.g(), 2);
          },
          false, "Save2.ini"},
