@@ -70,6 +70,13 @@ bool inEditorPanel(const Control& c)
     return false;
 }
 
+// What the player does with the pointer and the keys, as against what the game's timers and players report.
+bool isPlayerInput(EventType type)
+{
+    return type == EventType::Click || type == EventType::DoubleClick || type == EventType::MouseDown ||
+           type == EventType::KeyDown;
+}
+
 void showError(Game& g, const QString& text)
 {
     if (g.startingUp)
@@ -102,8 +109,13 @@ void dispatchMainEvent(Game& g, Control* control, const Event& event)
     if (!control) {
         if (event.type == EventType::MouseMove)
             pointerMoved(g, nullptr, event.x, event.y);
+        // Closing the window asks what the "Beenden" button asks: nothing is lost without a word.
+        if (event.type == EventType::CloseRequest)
+            askToQuit(g);
         return;
     }
+    if (chooserOpen(g) && isPlayerInput(event.type) && !insideChooser(g, *control))
+        return;
     for (const Route& route : kRoutes) {
         if (route.event == event.type && control->name() == QStringView(route.control)) {
             route.answer(g, *control, event);

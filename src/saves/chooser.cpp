@@ -81,6 +81,7 @@ void spielstandClicked(Game& g, int k)
     MainWindow& w = g.frmMain;
     if (k == kCancelButton) {
         w.Picture2.setVisible(false);
+        g.state.quitAfterSave = false;
         return;
     }
     if (k < 0 || k >= kSlotButtons)
@@ -109,17 +110,9 @@ void löschenClicked(Game& g, int k)
 void skinButtonClicked(Game& g, int n)
 {
     switch (n) {
-    case 1: {
-        const int answer = g.platform.messageBox(QStringLiteral("Möchtest du vorher speichern?"),
-                                                 MsgButtons::YesNoCancel, MsgIcon::None, QStringLiteral("Beenden"));
-        if (answer == MsgResult::Yes) {
-            Speicherwahlsichtbarmachen(g, true);
-            g.state.quitAfterSave = true;
-        } else if (answer == MsgResult::No) {
-            throw EndProgram{0};
-        }
+    case 1:
+        askToQuit(g);
         return;
-    }
     case 2:
         Speicherwahlsichtbarmachen(g, true);
         return;
@@ -129,4 +122,27 @@ void skinButtonClicked(Game& g, int n)
     default:
         return;
     }
+}
+
+void askToQuit(Game& g)
+{
+    const int answer = g.platform.messageBox(QStringLiteral("Möchtest du vorher speichern?"), MsgButtons::YesNoCancel,
+                                             MsgIcon::None, QStringLiteral("Beenden"));
+    if (answer == MsgResult::Yes) {
+        Speicherwahlsichtbarmachen(g, true);
+        g.state.quitAfterSave = true;
+    } else if (answer == MsgResult::No) {
+        throw EndProgram{0};
+    }
+}
+
+bool chooserOpen(const Game& g) { return g.frmMain.Picture2.visible(); }
+
+bool insideChooser(const Game& g, const Control& control)
+{
+    for (const Control* c = &control; c; c = c->container()) {
+        if (c == &g.frmMain.Picture2)
+            return true;
+    }
+    return false;
 }

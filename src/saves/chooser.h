@@ -5,16 +5,29 @@
 #pragma once
 
 struct Game;
+class Control;
 
 // Shows the chooser centred over bild: bold slot buttons for occupied slots, delete buttons only for
 // them; in load mode only occupied slots can be chosen.
 void Speicherwahlsichtbarmachen(Game& g, bool Speichern);
-// Slot button k: 0 to 7 save or load slot k + 1 by the panel's mode, 8 hides the panel.
+// Slot button k: 0 to 7 save or load slot k + 1 by the panel's mode, 8 ("abbrechen") hides the panel and
+// takes back a quit question answered with Yes: the chooser that question opened was cancelled, and a later
+// save must not end the game out of the blue.
 void spielstandClicked(Game& g, int k);
 // Delete button k: asks, deletes slot k + 1 on Yes, and shows the chooser again in its mode.
 void löschenClicked(Game& g, int k);
 // Menu button n: 1 quit (asking whether to save first), 2 save, 3 load; any other does nothing.
 void skinButtonClicked(Game& g, int n);
+// The quit question, "Möchtest du vorher speichern?": Yes shows the chooser in save mode and the save made
+// there ends the program, No ends it at once, Cancel changes nothing. The first menu button asks it, and so
+// do closing the window, Escape and Ctrl+Q.
+void askToQuit(Game& g);
+
+// The chooser is open. While it is, it is all the player can use: a click elsewhere does nothing, so that
+// "Laden" under an open save chooser cannot turn it into the other one half-way.
+bool chooserOpen(const Game& g);
+// The control is the chooser or lies inside it.
+bool insideChooser(const Game& g, const Control& control);
 
 // Gives the delete buttons their waste-bin picture: \ui\muelleimer.png of the game when it has one, else a
 // bin drawn by the program. The chooser calls it the first time it is shown.

@@ -14,6 +14,8 @@ enum class EventType {
     Tick,            // a timer fell due
     PlayStateChange, // state: the new play state of a media player
     MenuClick,       // a popup menu entry was chosen; menuEntry names it
+    CloseRequest,    // the window system asks the form to close (its close button, Alt+F4); nothing closes by
+                     // itself: the handler decides
 };
 
 namespace MouseButton {
@@ -30,6 +32,7 @@ struct Event {
     double x = 0;     // in the control's event unit (Control::eventUnit)
     double y = 0;
     int keyCode = 0;  // Windows virtual-key code (37 left, 38 up, 39 right, 40 down, 13 return, ...)
+    bool autoRepeat = false; // a key held down repeats: every KeyDown after the first
     int state = 0;
     QString menuEntry;
 };

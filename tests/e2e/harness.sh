@@ -13,10 +13,13 @@
 #                                         # source or the build's demo copy); e2e_ini_set edits files in it
 #     e2e_start_display 1366x768x24       # an Xvfb on a free display; sets DISPLAY, E2E_SCREEN_W/H
 #     e2e_stop_display                    # ends the program and that Xvfb (to go on at another size)
+#     e2e_start_window_manager            # a window manager (openbox) on that display: window decorations,
+#                                         # the close button, Alt+F4, wmctrl -c
 #     e2e_start_program developer         # the program with FABELKRAFT_GAME=$E2E_GAME; sets E2E_PID
 #     wid=$(e2e_wait_window "Mein Spiel") # the visible window of the program with that exact title
 #     read -r x y w h <<<"$(e2e_place_area)"  # the place area on the screen, the skin scaled to it
 #     read -r x y <<<"$(e2e_object_point 01 1 40 20)"  # object 1 of place 01, 40 and 20 design pixels in
+#     read -r x y <<<"$(e2e_chooser_point 0)"  # the middle of Spielstand(k) of the open chooser (8: abbrechen)
 #     e2e_click 400 300 [button]          # pointer to x,y on the screen and a click (1 left, 3 right)
 #     e2e_key Return [window]             # a key (xdotool names: Return, Escape, Left, a, ...)
 #     shot=$(e2e_screenshot start)        # the whole screen as PNG, path printed
@@ -40,8 +43,9 @@
 #     e2e_pass                            # ends the test as passed
 #
 # Screen coordinates are pixels of the virtual screen; the program's window covers it from the top left.
-# Needs Xvfb, xdotool, xprop and ImageMagick, and for the sound tests pulseaudio and its utilities (scripts/install-deps
-# installs them).
+# The program's pictures folder (where F12 puts screenshots) is $E2E_TMP/pictures, never the user's own.
+# Needs Xvfb, xdotool, xprop, ImageMagick, openbox and wmctrl, and for the sound tests pulseaudio and its
+# utilities (scripts/install-deps installs them).
 
 set -uo pipefail
 
@@ -85,7 +89,7 @@ e2e_init() {
     E2E_GAME="$E2E_TMP/game"
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
-    for tool in Xvfb xdotool xprop import convert compare; do
+    for tool in Xvfb xdotool xprop import convert compare openbox wmctrl; do
         command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (bash scripts/install-deps)" >&2; exit 1; }
     done
 }
@@ -188,15 +192,27 @@ e2e_stop_display() {
     fi
 }
 
+# A window manager on the display that e2e_start_display started; waits until it manages the screen.
+e2e_start_window_manager() {
+    mkdir -p "$E2E_TMP/config"
+    XDG_CONFIG_HOME="$E2E_TMP/config" openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+    for _ in $(seq 100); do
+        wmctrl -m >/dev/null 2>&1 && { e2e_log "window manager openbox on $DISPLAY"; return 0; }
+        sleep 0.1
+    done
+    e2e_fail "the window manager did not start"
+}
+
 e2e_start_program() {
     local runtime="$E2E_TMP/runtime"
-    mkdir -p "$runtime" && chmod 700 "$runtime"
+    mkdir -p "$runtime" "$E2E_TMP/config" "$E2E_TMP/pictures" && chmod 700 "$runtime"
+    printf 'XDG_PICTURES_DIR="%s"\n' "$E2E_TMP/pictures" >"$E2E_TMP/config/user-dirs.dirs"
     : >"$E2E_TMP/messages.log"
     (
         cd "$E2E_TMP" || exit 1
         unset QT_MEDIA_BACKEND
         export FABELKRAFT_GAME="$E2E_GAME" FABELKRAFT_MESSAGE_LOG="$E2E_TMP/messages.log"
-        export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime"
+        export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$E2E_TMP/config"
         exec "$E2E_PROGRAM" "$@"
     ) >"$E2E_TMP/program.log" 2>&1 &
     E2E_PID=$!
@@ -293,7 +309,9 @@ e2e_message_boxes() { cat "$E2E_TMP/messages.log" 2>/dev/null; }
 # ---- where the skin puts things
 
 # The skin's scaling on this screen, as "factor shift top left height width" of the place area in design
-# pixels: the skin that config.ini names is scaled to the screen's height and centred across it.
+# pixels: the skin that config.ini names is scaled to the screen's height and centred across it, or, where
+# it would then be wider than the screen, scaled to the screen's width and centred from top to bottom (its
+# vertical shift: e2e_skin_shift_y).
 e2e_skin_layout() {
     local fim form bild
     fim="$(e2e_game_file "skins/$(e2e_ini_get "$(e2e_game_file config.ini)" Skin Skin).fim")"
@@ -302,7 +320,21 @@ e2e_skin_layout() {
     awk -v sw="$E2E_SCREEN_W" -v sh="$E2E_SCREEN_H" -v form="$form" -v bild="$bild" 'BEGIN {
         split(form, f, ";"); split(bild, b, ";")
         factor = sh / f[2]
+        if (f[3] * factor > sw) factor = sw / f[3]
         printf "%s %d %s %s %s %s\n", factor, int((sw - f[3] * factor) / 2), b[1], b[2], b[3], b[4] }'
+}
+
+# The pixels the design lies below the screen's top edge: 0 unless the design is relatively wider than the
+# screen.
+e2e_skin_shift_y() {
+    local fim form
+    fim="$(e2e_game_file "skins/$(e2e_ini_get "$(e2e_game_file config.ini)" Skin Skin).fim")"
+    form="$(e2e_ini_get "$fim" Form Form)"
+    awk -v sw="$E2E_SCREEN_W" -v sh="$E2E_SCREEN_H" -v form="$form" 'BEGIN {
+        split(form, f, ";")
+        factor = sh / f[2]
+        if (f[3] * factor > sw) factor = sw / f[3]
+        printf "%d\n", int((sh - f[2] * factor) / 2 + 0.5) }'
 }
 
 # The window's caption as the skin gives it (the Form entry's first field), in UTF-8.
@@ -314,21 +346,39 @@ e2e_skin_caption() {
 
 # The place area on the screen, as "x y width height".
 e2e_place_area() {
-    local factor shift top left height width
+    local factor shift top left height width shift_y
     read -r factor shift top left height width <<<"$(e2e_skin_layout)"
-    awk -v f="$factor" -v s="$shift" -v t="$top" -v l="$left" -v h="$height" -v w="$width" \
-        'BEGIN { printf "%d %d %d %d\n", int(l * f) + s, int(t * f), int(w * f), int(h * f) }'
+    shift_y="$(e2e_skin_shift_y)"
+    awk -v f="$factor" -v s="$shift" -v sy="$shift_y" -v t="$top" -v l="$left" -v h="$height" -v w="$width" \
+        'BEGIN { printf "%d %d %d %d\n", int(l * f) + s, int(t * f) + sy, int(w * f), int(h * f) }'
 }
 
 # A point of object n of a place on the screen, as "x y": its Image entry's corner moved by dx, dy design
 # pixels.
 e2e_object_point() {
-    local place="$1" n="$2" dx="$3" dy="$4" image factor shift top left height width
+    local place="$1" n="$2" dx="$3" dy="$4" image factor shift top left height width shift_y
     image="$(e2e_ini_get "$(e2e_game_file data/skript.txt)" "$place" "Image$n")"
     read -r factor shift top left height width <<<"$(e2e_skin_layout)"
-    awk -v f="$factor" -v s="$shift" -v t="$top" -v l="$left" -v image="$image" -v dx="$dx" -v dy="$dy" 'BEGIN {
+    shift_y="$(e2e_skin_shift_y)"
+    awk -v f="$factor" -v s="$shift" -v sy="$shift_y" -v t="$top" -v l="$left" -v image="$image" -v dx="$dx" \
+        -v dy="$dy" 'BEGIN {
         split(image, i, ";")
-        printf "%d %d\n", int(l * f) + s + int((i[5] + dx) * f), int(t * f) + int((i[4] + dy) * f) }'
+        printf "%d %d\n", int(l * f) + s + int((i[5] + dx) * f), int(t * f) + sy + int((i[4] + dy) * f) }'
+}
+
+# The middle of Spielstand(k) of the open chooser on the screen, as "x y": k 0 to 3 the left column, 4 to 7
+# the right one, 8 "abbrechen". The panel (design 680 by 423 at top 136) is centred over the place area; its
+# buttons are scaled inside it and moved by the shift once more, in twips (a fifteenth of a pixel each).
+e2e_chooser_point() {
+    local k="$1" factor shift top left height width shift_y
+    read -r factor shift top left height width <<<"$(e2e_skin_layout)"
+    shift_y="$(e2e_skin_shift_y)"
+    awk -v k="$k" -v f="$factor" -v s="$shift" -v sy="$shift_y" -v l="$left" -v w="$width" 'BEGIN {
+        bl = l * f + s; bw = w * f
+        pl = int(int(bw + 0.5) / 2 - 680 * f / 2 + bl + 0.5)
+        if (k == 8) { bx = 56; by = 376; bwid = 537; bh = 25 }
+        else { bx = (k < 4) ? 56 : 328; by = 88 + (k % 4) * 72; bwid = 208; bh = 57 }
+        printf "%d %d\n", pl + int(bx * f) + s / 15 + bwid * f / 2, int(136 * f) + sy + int(by * f) + bh * f / 2 }'
 }
 
 # ---- input

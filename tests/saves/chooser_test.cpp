@@ -6,6 +6,8 @@
 #include "app/events.h"
 #include "saves/chooser.h"
 #include "saves/savefile.h"
+#include "script/status.h"
+#include "toolkit/events.h"
 
 #include <QDir>
 #include <set>
@@ -179,6 +181,8 @@ TEST_F(ChooserTest, MenuButtonsOtherThanTheFirstThreeDoNothing)
     EXPECT_FALSE(t.platform().ended());
 }
 
+// The "Beenden" button and closing the window through the window system (its close button, Alt+F4) ask the
+// same question, with the same answers.
 TEST_F(ChooserTest, TheQuitQuestion)
 {
     struct Case {
@@ -193,42 +197,75 @@ TEST_F(ChooserTest, TheQuitQuestion)
         {"Yes: the chooser in save mode", MsgResult::Yes, false, true},
     };
     for (const Case& c : kCases) {
-        SCOPED_TRACE(c.name);
-        ChooserWorld t;
-        t.platform().answerNext(c.answer);
+        for (const bool byClosing : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (byClosing ? ", the window closed" : ", the Beenden button"));
+            ChooserWorld t;
+            t.platform().answerNext(c.answer);
 
-        ASSERT_TRUE(t.clickMenu(1));
+            if (byClosing) {
+                Event close;
+                close.type = EventType::CloseRequest;
+                t.platform().raiseEvent(t.w(), close);
+            } else {
+                ASSERT_TRUE(t.clickMenu(1));
+            }
 
-        ASSERT_EQ(t.platform().boxes().size(), 1u) << "no question beyond the first";
-        const auto& box = t.platform().boxes()[0];
-        EXPECT_EQ(box.text, "Möchtest du vorher speichern?");
-        EXPECT_EQ(box.title, "Beenden");
-        EXPECT_EQ(box.buttons, MsgButtons::YesNoCancel);
-        EXPECT_EQ(t.platform().ended(), c.ended);
-        EXPECT_EQ(t.g().state.quitAfterSave, c.answer == MsgResult::Yes);
-        EXPECT_EQ(t.w().Picture2.visible(), c.chooserShown);
-        if (c.chooserShown) {
-            EXPECT_EQ(t.w().Picture2.tag(), "Speichern");
+            ASSERT_EQ(t.platform().boxes().size(), 1u) << "no question beyond the first";
+            const auto& box = t.platform().boxes()[0];
+            EXPECT_EQ(box.text, "Möchtest du vorher speichern?");
+            EXPECT_EQ(box.title, "Beenden");
+            EXPECT_EQ(box.buttons, MsgButtons::YesNoCancel);
+            EXPECT_EQ(t.platform().ended(), c.ended);
+            EXPECT_EQ(t.g().state.quitAfterSave, c.answer == MsgResult::Yes);
+            EXPECT_EQ(t.w().Picture2.visible(), c.chooserShown);
+            if (c.chooserShown) {
+                EXPECT_EQ(t.w().Picture2.tag(), "Speichern");
+            }
+            EXPECT_FALSE(QDir(t.folder.realPath("data/Spielstände")).exists());
         }
-        EXPECT_FALSE(QDir(t.folder.realPath("data/Spielstände")).exists());
     }
 }
 
-// Yes to the quit question, then "abbrechen": the game goes on, and the next save, whenever it comes, ends
-// the program once the slot is written; an overwrite declined on the way ends nothing.
-TEST_F(ChooserTest, AfterYesToQuittingTheNextSaveEndsTheGame)
+// While the chooser is open it is all the player can use: the menu buttons, the inventory and the place do
+// nothing, so an open save chooser never turns into a load chooser half-way; its own buttons work, and the
+// game's timers go on.
+TEST_F(ChooserTest, TheOpenChooserIsModal)
+{
+    ChooserWorld t;
+    t.saved({4});
+    t.carry({"Seil"});
+    ASSERT_TRUE(t.clickMenu(2));
+    showStatus(t.g(), QStringLiteral("Hallo"), 1);
+
+    EXPECT_TRUE(t.clickMenu(3));
+    EXPECT_TRUE(t.clickMenu(1));
+    EXPECT_TRUE(t.platform().doubleClick(t.slot(1)));
+    EXPECT_TRUE(t.platform().mouseDown(t.w().bild, MouseButton::Right, 10, 10));
+    EXPECT_EQ(t.w().Picture2.tag(), "Speichern");
+    EXPECT_TRUE(t.platform().boxes().empty()) << "no quit question under the chooser";
+    EXPECT_FALSE(t.w().Itembenutzung) << "no item picked up under the chooser";
+    t.platform().advance(1000);
+    EXPECT_EQ(t.status(), "") << "the status line's timer still runs";
+
+    t.platform().answerNext(MsgResult::No);
+    ASSERT_TRUE(t.clickDelete(3));
+    EXPECT_EQ(t.platform().boxes().size(), 1u) << "the chooser's own delete button asks";
+    ASSERT_TRUE(t.clickSlot(8));
+    EXPECT_FALSE(t.w().Picture2.visible());
+    ASSERT_TRUE(t.clickMenu(3));
+    EXPECT_EQ(t.w().Picture2.tag(), "Laden") << "once closed, the menu answers again";
+}
+
+// Yes to the quit question opens the chooser in save mode: the save made there ends the program once the slot
+// is written; an overwrite declined on the way ends nothing.
+TEST_F(ChooserTest, AfterYesToQuittingTheSaveEndsTheGame)
 {
     ChooserWorld t;
     t.saved({2});
+    t.carry({"Seil"});
     t.platform().answerNext(MsgResult::Yes);
     ASSERT_TRUE(t.clickMenu(1));
-    ASSERT_TRUE(t.clickSlot(8));
-    EXPECT_FALSE(t.platform().ended());
-    EXPECT_TRUE(t.g().state.quitAfterSave) << "abbrechen does not take the answer back";
 
-    // Play on, then save over slot 2 but decline the overwrite: nothing ends.
-    t.carry({"Seil"});
-    ASSERT_TRUE(t.clickMenu(2));
     t.platform().answerNext(MsgResult::No);
     ASSERT_TRUE(t.clickSlot(1));
     EXPECT_FALSE(t.platform().ended());
@@ -238,6 +275,26 @@ TEST_F(ChooserTest, AfterYesToQuittingTheNextSaveEndsTheGame)
     EXPECT_TRUE(t.platform().ended());
     EXPECT_EQ(t.platform().exitStatus(), 0);
     EXPECT_EQ(t.folder.readBytes("data/Spielstände/Save7.ini"), saveFileBytes(t.g().state));
+}
+
+// "abbrechen" in the chooser that the quit question opened takes the quit back: the game goes on, and the
+// next save, whenever it comes, only saves.
+TEST_F(ChooserTest, CancellingTheQuitChooserCancelsTheQuit)
+{
+    ChooserWorld t;
+    t.platform().answerNext(MsgResult::Yes);
+    ASSERT_TRUE(t.clickMenu(1));
+    ASSERT_TRUE(t.clickSlot(8));
+    EXPECT_FALSE(t.platform().ended());
+    EXPECT_FALSE(t.g().state.quitAfterSave);
+
+    t.carry({"Seil"});
+    ASSERT_TRUE(t.clickMenu(2));
+    ASSERT_TRUE(t.clickSlot(6));
+    EXPECT_TRUE(t.exists(7));
+    EXPECT_EQ(t.status(), "Gespeichert");
+    EXPECT_FALSE(t.platform().ended());
+    EXPECT_EQ(t.platform().boxes().size(), 1u) << "only the quit question";
 }
 
 } // namespace

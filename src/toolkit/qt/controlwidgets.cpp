@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QStyleOption>
 
 FormWindow::FormWindow(std::function<void()> closing)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), closing_(std::move(closing))
@@ -13,6 +14,57 @@ void FormWindow::closeEvent(QCloseEvent* event)
     event->ignore();
     if (closing_)
         closing_();
+}
+
+namespace {
+
+// The option as a style draws it after a Tab: with the focus shown.
+template <typename Draw>
+void withFocusShown(const QStyleOption* option, Draw&& draw)
+{
+    if (!option || !(option->state & QStyle::State_HasFocus) || (option->state & QStyle::State_KeyboardFocusChange)) {
+        draw(option);
+        return;
+    }
+    // Each kind of option carries fields of its own; only the two the style compares need copying here.
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+        QStyleOptionButton shown(*button);
+        shown.state |= QStyle::State_KeyboardFocusChange;
+        draw(&shown);
+    } else if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) {
+        QStyleOptionFocusRect shown(*focus);
+        shown.state |= QStyle::State_KeyboardFocusChange;
+        draw(&shown);
+    } else {
+        draw(option);
+    }
+}
+
+} // namespace
+
+void VisibleFocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                      const QWidget* widget) const
+{
+    withFocusShown(option, [&](const QStyleOption* o) { QProxyStyle::drawPrimitive(element, o, painter, widget); });
+}
+
+// Many styles mark a focused button with a hairline that a player looking at a game does not notice; a
+// second line in the highlight colour inside the button's edge makes it plain.
+void VisibleFocusStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                    const QWidget* widget) const
+{
+    withFocusShown(option, [&](const QStyleOption* o) { QProxyStyle::drawControl(element, o, painter, widget); });
+    if (element != CE_PushButton || !option || !(option->state & State_HasFocus) || !(option->state & State_Enabled))
+        return;
+    const QRect inner = option->rect.adjusted(3, 3, -4, -4);
+    if (inner.width() < 4 || inner.height() < 4)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(option->palette.color(QPalette::Highlight), 2));
+    painter->drawRect(inner);
+    painter->restore();
 }
 
 void paintBorder(QPainter& painter, const QRect& rect, int appearance)

@@ -8,11 +8,12 @@
 #include "toolkit/control.h"
 
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QWidget>
 #include <functional>
 
 // The window of a form: borderless, at the top left corner of the screen. Closing it (a window manager's
-// close, Alt+F4) asks the backend to end the program.
+// close, Alt+F4) closes nothing by itself: the request goes to the backend, which hands it to the form.
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(std::function<void()> closing);
@@ -22,6 +23,18 @@ protected:
 
 private:
     std::function<void()> closing_;
+};
+
+// The desktop's own style, except that a control with the keyboard focus always shows it: most styles show
+// the focus only after the Tab key moved it, and a button whose focus does not show would answer Space or
+// Return without the player seeing which one will.
+class VisibleFocusStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 };
 
 // Draws a border as the toolkit does: a 3D border is two lines, sunken; a flat one a single black line.

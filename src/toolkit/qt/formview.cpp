@@ -49,12 +49,15 @@ void applyFrame(QFrame* frame, const Control& c)
 } // namespace
 
 FormView::FormView(QtPlatform& platform, Form& form)
-    : platform_(platform), form_(form), window_(std::make_unique<FormWindow>([this] { platform_.windowClosed(); }))
+    : platform_(platform), form_(form), window_(std::make_unique<FormWindow>([this] { closeRequested(); }))
 {
     window_->setObjectName(form.name());
     window_->setMouseTracking(true);
     window_->installEventFilter(this);
     window_->setAutoFillBackground(true);
+    // The window itself holds the keyboard focus until the game or the player gives it to a control, so that
+    // no button answers a key at start.
+    window_->setFocusPolicy(Qt::StrongFocus);
     syncForm();
     for (Control* c : form.controls())
         build(*c);
@@ -164,6 +167,9 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
     case ControlKind::CommandButton: {
         auto* button = new QPushButton(parent);
         button->setAutoDefault(false);
+        // A click leaves the keyboard focus where it was: a button that took it silently would answer the
+        // player's next Space or Return. Tab still reaches every button, and the focus then shows.
+        button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QPushButton::clicked, this, [this, button] {
             bool isWindow = false;
             if (Control* c = controlAt(button, isWindow)) {
@@ -507,6 +513,8 @@ void FormView::formChanged(Property property)
     if (property == Property::Visible) {
         if (form_.visible() && !platform_.endRequested()) {
             syncForm();
+            if (!form_.focus())
+                window_->setFocus(Qt::OtherFocusReason);
             window_->show();
             window_->raise();
             window_->activateWindow();
@@ -650,10 +658,24 @@ bool FormView::keyEvent(QWidget* widget, Control* control, QEvent* event)
     e.type = EventType::KeyDown;
     e.keyCode = virtualKeyCode(key->key());
     e.shift = shiftMask(key->modifiers());
+    e.autoRepeat = key->isAutoRepeat();
     if (e.keyCode == 0)
         return false;
     deliver(control, e);
     return false;
+}
+
+// The window system asks to close the window; the form's handler decides what that means (the game asks
+// whether to save first). Only when the session is ending does the window close at once.
+void FormView::closeRequested()
+{
+    if (platform_.sessionEnding()) {
+        platform_.endProgram(0);
+        return;
+    }
+    Event request;
+    request.type = EventType::CloseRequest;
+    deliver(nullptr, request);
 }
 
 void FormView::deliver(Control* control, const Event& event)

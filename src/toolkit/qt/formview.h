@@ -67,6 +67,7 @@ private:
     bool keyEvent(QWidget* widget, Control* control, QEvent* event);
     void deliver(Control* control, const Event& event);
     void qtFocusChanged(QWidget* now);
+    void closeRequested();
 
     QtPlatform& platform_;
     Form& form_;

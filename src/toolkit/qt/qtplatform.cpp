@@ -1,6 +1,7 @@
 #include "toolkit/qt/qtplatform.h"
 
 #include "data/errors.h"
+#include "toolkit/qt/controlwidgets.h"
 #include "toolkit/qt/formview.h"
 #include "toolkit/qt/soundthread.h"
 
@@ -14,10 +15,28 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
+#include <QStyle>
 #include <QThread>
 #include <QUrl>
 
-QtPlatform::QtPlatform() = default;
+// A session that ends (the player logs out, the machine shuts down) must never wait on the game: the session
+// manager may forbid questions, and a question nobody answers would hold the logout. The game ends at once.
+QtPlatform::QtPlatform()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setStyle(new VisibleFocusStyle(QApplication::style()->name()));
+    if (qGuiApp) {
+        QObject::connect(
+            qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp,
+            [this](QSessionManager& manager) {
+                sessionEnding_ = true;
+                manager.setRestartHint(QSessionManager::RestartNever);
+                endProgram(0);
+            },
+            Qt::DirectConnection);
+    }
+}
 
 QtPlatform::~QtPlatform()
 {
@@ -225,12 +244,6 @@ void QtPlatform::endProgram(int exitStatus)
     for (const auto& view : views_)
         view->shutDown();
     QCoreApplication::exit(exitStatus_);
-}
-
-void QtPlatform::windowClosed()
-{
-    if (!endRequested_)
-        endProgram(0);
 }
 
 void QtPlatform::deliver(const std::function<void()>& call)

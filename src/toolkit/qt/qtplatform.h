@@ -53,8 +53,9 @@ public:
     using FailureHandler = std::function<bool(std::exception_ptr)>;
     void setFailureHandler(FailureHandler handler) { failureHandler_ = std::move(handler); }
 
-    // The window was closed from outside (a window manager's close): the program ends.
-    void windowClosed();
+    // True once the desktop session is ending: the session manager asked the program to commit its data.
+    // The game can no longer ask its player anything then, so closing its window ends it at once.
+    bool sessionEnding() const { return sessionEnding_; }
 
     // The mirror of a form, and the widget of a control: for tests of the backend.
     FormView* viewOf(const Form& form) const;
@@ -68,5 +69,6 @@ private:
     std::unique_ptr<SoundThread> sound_; // made at the first sound
     FailureHandler failureHandler_;
     bool endRequested_ = false;
+    bool sessionEnding_ = false;
     int exitStatus_ = 0;
 };
