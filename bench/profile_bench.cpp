@@ -1,8 +1,11 @@
-// Profile reads as the game makes them: one entry from script files of three sizes, a whole save load (about
-// 3,000 reads of one slot file), a read through a path written in other case, and a save written key by key.
-// The goal for reads from an unchanged file is at most 5 us (median), 1 MB file included. The files are
-// written first and left alone for a few seconds, as a game's files are older than the session reading them:
-// a file changed within the last two seconds is compared byte for byte on every read.
+// Profile reads as the game makes them: one entry from script files of three sizes, the same from files
+// written a moment ago (by another program, and by the program itself), a whole save load (about 3,000 reads
+// of one slot file), a read through a path written in other case, and a save written key by key; and the
+// memory the profile model takes per megabyte of file, for files of large and of small sections. The goal
+// for reads from an unchanged file is at most 5 us (median), 1 MB file included. The files of the first
+// benchmarks are written first and left alone for a few seconds, as a game's files are older than the
+// session reading them.
+#include "data/inifile.h"
 #include "data/profile.h"
 
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <malloc.h>
 #include <thread>
 
 namespace {
@@ -58,6 +62,7 @@ QString placeCount(const QByteArray& script)
 }
 
 constexpr qsizetype kScriptSizes[] = {1 << 10, 100 << 10, 1 << 20};
+constexpr qsizetype kRecentSizes[] = {1 << 10, 1 << 20, 10 << 20};
 
 QString scriptName(qsizetype bytes)
 {
@@ -75,6 +80,73 @@ void readScriptEntry(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(readIni(path, lastPlace, QString("Aktion7")));
     state.SetLabel(QStringLiteral("%1 places").arg(placeCount(script)).toStdString());
+}
+
+// A script file written a moment ago, before each measured stretch: by another program (plain file writes),
+// or by the program itself (one writeIni into it). Every read must still see a change by anyone at once.
+void readRecentScriptEntry(benchmark::State& state)
+{
+    const bool ownWrite = state.range(1) != 0;
+    const QString name = QStringLiteral("recent%1-%2.txt").arg(state.range(0)).arg(state.range(1));
+    const QByteArray script = scriptFile(state.range(0));
+    const QString path = programFolder() + "\\data\\" + name;
+    const QString lastPlace = placeCount(script).rightJustified(2, u'0');
+    writeFile("data/" + name, script);
+    if (ownWrite)
+        writeIni(path, "01", "Aktion1", QString("mesgNeu"));
+    if (readIni(path, lastPlace, QString("Aktion7")).isEmpty())
+        state.SkipWithError("entry not found");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readIni(path, lastPlace, QString("Aktion7")));
+    state.SetLabel(ownWrite ? "written by the program" : "written by another program");
+}
+
+// The first read of a file: its bytes taken apart into lines, sections and keys.
+void parseScriptFile(benchmark::State& state)
+{
+    const QByteArray script = scriptFile(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IniFile(script).value(u"01", u"Aktion1"));
+    state.SetBytesProcessed(state.iterations() * script.size());
+}
+
+size_t heapInUse()
+{
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A file of `bytes` bytes in sections of `keys` entries each.
+QByteArray sectionsFile(qsizetype bytes, int keys)
+{
+    QByteArray text;
+    text.reserve(bytes + 100);
+    for (int section = 1; text.size() < bytes; ++section) {
+        text += "[" + QByteArray::number(section) + "]\r\n";
+        for (int k = 1; k <= keys && text.size() < bytes; ++k)
+            text += "k" + QByteArray::number(k) + "=" + QByteArray::number(section % 97) + "\r\n";
+    }
+    return text;
+}
+
+// The heap the profile model of a fresh file takes (the file's bytes included), per byte of the file.
+void profileMemory(benchmark::State& state)
+{
+    const qsizetype bytes = state.range(0) << 20;
+    const int keys = int(state.range(1));
+    const QString name = QStringLiteral("memory%1-%2.ini").arg(state.range(0)).arg(keys);
+    writeFile("data/" + name, sectionsFile(bytes, keys));
+    double perByte = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t before = heapInUse();
+        const ProfileSnapshot snapshot(programFolder() + "\\data\\" + name);
+        const size_t after = heapInUse();
+        benchmark::DoNotOptimize(snapshot.readIni("1", "k1"));
+        perByte = double(after - before) / double(bytes);
+    }
+    state.counters["memory_per_file_byte"] = perByte;
+    state.SetLabel(keys == 1 ? "sections of one key" : "sections of 1,000 keys");
 }
 
 QByteArray saveFile()
@@ -161,6 +233,10 @@ void writeFiles()
 
 BENCHMARK(readScriptEntry)->Arg(kScriptSizes[0])->Arg(kScriptSizes[1])->Arg(kScriptSizes[2])
     ->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(readRecentScriptEntry)->ArgsProduct({{kRecentSizes[0], kRecentSizes[1], kRecentSizes[2]}, {0, 1}})
+    ->MinTime(0.3);
+BENCHMARK(parseScriptFile)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(profileMemory)->ArgsProduct({{1, 10, 60}, {1, 1000}})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(loadSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(readThroughOtherCase)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(writeSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -3,11 +3,13 @@
 // command line is one text, so that only the exact argument "developer" turns the editor on. Start-up runs
 // at the game's event boundary; afterwards the game lives on window events and timers until it ends.
 #include "app/events.h"
+#include "data/atomicfile.h"
 #include "data/gamepath.h"
 #include "game.h"
 #include "toolkit/qt/qtplatform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -89,6 +91,9 @@ int main(int argc, char** argv)
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const QString commandLine = arguments.join(u' ');
+    // What a killed earlier run left of its own writes and place loads goes before anything is read.
+    removeWriteLeftovers(folder);
+    removePlaceLeftovers(QDir::tempPath());
 
     QtPlatform platform;
     platform.setFailureHandler([&platform](std::exception_ptr error) { return endOnEndProgram(platform, error); });

@@ -2,53 +2,64 @@
 
 #include "conversions.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
-QString fold(QStringView name)
+constexpr uint32_t kHashStart = 2166136261u;
+
+uint32_t hashUnit(uint32_t hash, char16_t unit)
 {
-    return trimBlanks(name).toString().toCaseFolded();
+    return (hash ^ unit) * 16777619u;
 }
 
-std::optional<QString> headerName(QStringView line)
+uint32_t finish(uint32_t hash)
 {
-    QStringView t = trimBlanks(line);
-    qsizetype close = t.indexOf(u']');
-    if (!t.startsWith(u'[') || close < 0)
-        return std::nullopt;
-    return trimBlanks(t.sliced(1, close - 1)).toString();
+    hash ^= hash >> 16;
+    hash *= 0x85EBCA6Bu;
+    hash ^= hash >> 13;
+    return hash;
 }
 
-std::optional<QStringView> entryKey(QStringView line)
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+QByteArrayView trimBlankBytes(QByteArrayView bytes)
 {
-    qsizetype equals = line.indexOf(u'=');
-    if (equals < 0 || trimBlanks(line).startsWith(u';'))
-        return std::nullopt;
-    QStringView key = trimBlanks(line.first(equals));
-    if (key.isEmpty())
-        return std::nullopt;
-    return key;
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && isBlank(bytes[begin]))
+        ++begin;
+    while (end > begin && isBlank(bytes[end - 1]))
+        --end;
+    return bytes.sliced(begin, end - begin);
 }
 
-void indexSection(IniSection& section)
+bool isAscii(QByteArrayView bytes)
 {
-    section.keys.clear();
-    for (qsizetype i = 0; i < section.lines.size(); ++i) {
-        if (std::optional<QStringView> key = entryKey(section.lines[i].text)) {
-            QString folded = fold(*key);
-            if (!section.keys.contains(folded))
-                section.keys.insert(folded, i);
-        }
+    for (char c : bytes) {
+        if (uint8_t(c) >= 0x80)
+            return false;
     }
+    return true;
 }
 
-void indexSections(IniFile& file)
+char16_t foldAscii(char c)
 {
-    file.sectionIndex.clear();
-    for (qsizetype i = 0; i < file.sections.size(); ++i) {
-        QString folded = fold(file.sections[i].name);
-        if (!file.sectionIndex.contains(folded))
-            file.sectionIndex.insert(folded, i);
-    }
+    return c >= 'A' && c <= 'Z' ? char16_t(c - 'A' + 'a') : char16_t(uint8_t(c));
+}
+
+QString foldText(QStringView text)
+{
+    return trimBlanks(text).toString().toCaseFolded();
+}
+
+uint32_t hashFolded(QStringView folded)
+{
+    uint32_t hash = kHashStart;
+    for (QChar c : folded)
+        hash = hashUnit(hash, c.unicode());
+    return finish(hash);
 }
 
 // A name or value holds no line break: what follows one would start a new line of the file and could never
@@ -62,138 +73,428 @@ QString oneLine(const QString& text)
     return text;
 }
 
-// Gives the file's final line an end before a line is added after it.
-void endLastLine(IniFile& file)
+QStringView unquoted(QStringView value)
 {
-    TextLine* last = nullptr;
-    if (!file.sections.isEmpty()) {
-        IniSection& section = file.sections.last();
-        last = section.lines.isEmpty() ? &section.header : &section.lines.last();
-    } else if (!file.preamble.isEmpty()) {
-        last = &file.preamble.last();
-    }
-    if (last && last->end == LineEnd::None)
-        last->end = file.newLineEnd;
-}
-
-void appendSection(IniFile& file, const QString& name, const QString& entry)
-{
-    endLastLine(file);
-    IniSection section{trimBlanks(name).toString(), {u'[' + name + u']', file.newLineEnd}, {{entry, file.newLineEnd}}, {}};
-    indexSection(section);
-    file.sections.append(section);
-    indexSections(file);
-}
-
-// A new entry goes after the section's last entry, before the blank and comment lines that end it; no
-// entry follows it, so the other entries keep their places in the index.
-void insertEntry(IniFile& file, qsizetype sectionIndex, const QString& key, const QString& entry)
-{
-    IniSection& section = file.sections[sectionIndex];
-    qsizetype at = section.lines.size();
-    while (at > 0 && !entryKey(section.lines[at - 1].text))
-        --at;
-    bool atFileEnd = sectionIndex + 1 == file.sections.size() && at == section.lines.size();
-    if (atFileEnd)
-        endLastLine(file);
-    section.lines.insert(at, {entry, file.newLineEnd});
-    section.keys.insert(fold(key), at);
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
+        return value.sliced(1, value.size() - 2);
+    return value;
 }
 
 } // namespace
 
-IniFile parseIniFile(const TextFile& text)
+// ---- the hash index
+
+void IniFile::NameIndex::reserve(size_t items)
 {
-    IniFile file;
-    file.encoding = text.encoding;
-    file.newLineEnd = text.newLineEnd();
-    for (const TextLine& line : text.lines) {
-        if (std::optional<QString> name = headerName(line.text))
-            file.sections.append({*name, line, {}, {}});
-        else if (file.sections.isEmpty())
-            file.preamble.append(line);
-        else
-            file.sections.last().lines.append(line);
+    size_t capacity = 8;
+    while (capacity * 3 < (items + 1) * 4)
+        capacity *= 2;
+    if (capacity > slots_.size())
+        grow(capacity);
+}
+
+void IniFile::NameIndex::grow(size_t capacity)
+{
+    std::vector<Slot> old(capacity);
+    old.swap(slots_);
+    used_ = 0;
+    for (const Slot& slot : old) {
+        if (slot.item < kRemoved)
+            insert(slot.hash, slot.item);
     }
-    for (IniSection& section : file.sections)
-        indexSection(section);
-    indexSections(file);
-    return file;
 }
 
-TextFile iniFileText(const IniFile& file)
+void IniFile::NameIndex::insert(uint32_t hash, uint32_t item)
 {
-    TextFile text;
-    text.encoding = file.encoding;
-    text.lines = file.preamble;
-    for (const IniSection& section : file.sections) {
-        text.lines.append(section.header);
-        text.lines.append(section.lines);
+    if ((used_ + 1) * 4 > slots_.size() * 3)
+        grow(std::max<size_t>(8, slots_.size() * 2));
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        if (slots_[at].item == kEmpty) {
+            slots_[at] = {hash, item};
+            ++used_;
+            return;
+        }
     }
-    return text;
 }
 
-const IniSection* findSection(const IniFile& file, const QString& name)
+template <typename Match>
+std::optional<uint32_t> IniFile::NameIndex::find(uint32_t hash, Match match) const
 {
-    auto it = file.sectionIndex.constFind(fold(name));
-    return it == file.sectionIndex.constEnd() ? nullptr : &file.sections[*it];
-}
-
-std::optional<QString> entryValue(const IniSection& section, const QString& key)
-{
-    auto it = section.keys.constFind(fold(key));
-    if (it == section.keys.constEnd())
+    if (slots_.empty())
         return std::nullopt;
-    QStringView line = section.lines[*it].text;
-    QStringView value = trimBlanks(line.sliced(line.indexOf(u'=') + 1));
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
-        value = value.sliced(1, value.size() - 2);
-    return value.toString();
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        if (slot.item == kEmpty)
+            return std::nullopt;
+        if (slot.item != kRemoved && slot.hash == hash && match(slot.item))
+            return slot.item;
+    }
 }
 
-QStringList keyNames(const IniSection& section)
+void IniFile::NameIndex::remove(uint32_t hash, uint32_t item)
+{
+    if (slots_.empty())
+        return;
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hash & mask; slots_[at].item != kEmpty; at = (at + 1) & mask) {
+        if (slots_[at].item == item && slots_[at].hash == hash) {
+            slots_[at].item = kRemoved;
+            return;
+        }
+    }
+}
+
+void IniFile::NameIndex::shift(uint32_t from, int delta)
+{
+    for (Slot& slot : slots_) {
+        if (slot.item < kRemoved && slot.item >= from)
+            slot.item = uint32_t(int64_t(slot.item) + delta);
+    }
+}
+
+// ---- reading
+
+IniFile::IniFile() : lines_{0} {}
+
+IniFile::IniFile(QByteArray bytes) : bytes_(std::move(bytes))
+{
+    index();
+}
+
+void IniFile::index()
+{
+    const DetectedEncoding detected = detectEncoding(bytes_);
+    encoding_ = detected.encoding;
+    newLineEnd_ = LineEnd::CrLf;
+    lines_.clear();
+    sections_.clear();
+    sectionIndex_ = {};
+    keyIndex_ = {};
+    bool styleFound = false;
+    // A mark repeated after the leading one is kept as it is but opens no line: the first section is found.
+    qsizetype first = detected.textStart;
+    while (detected.textStart > 0 && QByteArrayView(bytes_).sliced(first).startsWith(QByteArrayView("\xEF\xBB\xBF", 3)))
+        first += 3;
+    for (qsizetype start = first; start < bytes_.size();) {
+        const LineSpan span = lineAt(bytes_, start);
+        lines_.push_back(uint32_t(start));
+        if (!styleFound && span.end != LineEnd::None) {
+            newLineEnd_ = span.end;
+            styleFound = true;
+        }
+        start = span.next;
+    }
+    lines_.push_back(uint32_t(bytes_.size()));
+    lines_.shrink_to_fit();
+
+    for (uint32_t line = 0; line < lineCount(); ++line) {
+        if (headerName(line))
+            sections_.push_back({line, 0});
+    }
+    for (size_t s = 0; s < sections_.size(); ++s)
+        sections_[s].end = s + 1 < sections_.size() ? sections_[s + 1].header : lineCount();
+    sections_.shrink_to_fit();
+    sectionIndex_.reserve(sections_.size());
+    for (uint32_t s = 0; s < sections_.size(); ++s) {
+        const Name name = nameOf(*headerName(sections_[s].header));
+        auto same = [&](uint32_t other) { return sameName(*headerName(sections_[other].header), name.folded); };
+        if (!sectionIndex_.find(name.hash, same))
+            sectionIndex_.insert(name.hash, s);
+    }
+    size_t entries = 0;
+    for (const Section& section : sections_)
+        entries += section.end - section.header - 1;
+    keyIndex_.reserve(entries);
+    for (uint32_t s = 0; s < sections_.size(); ++s) {
+        for (uint32_t line = sections_[s].header + 1; line < sections_[s].end; ++line)
+            indexKey(s, line);
+    }
+}
+
+QByteArrayView IniFile::lineText(uint32_t line) const
+{
+    const uint32_t start = lines_[line];
+    uint32_t end = lines_[line + 1];
+    if (end > start && bytes_[end - 1] == '\n')
+        --end;
+    if (end > start && bytes_[end - 1] == '\r')
+        --end;
+    return QByteArrayView(bytes_).sliced(start, end - start);
+}
+
+LineEnd IniFile::lineEndOf(uint32_t line) const
+{
+    const uint32_t start = lines_[line];
+    const uint32_t end = lines_[line + 1];
+    if (end > start && bytes_[end - 1] == '\n')
+        return end - 1 > start && bytes_[end - 2] == '\r' ? LineEnd::CrLf : LineEnd::Lf;
+    if (end > start && bytes_[end - 1] == '\r')
+        return LineEnd::Cr;
+    return LineEnd::None;
+}
+
+std::optional<QByteArrayView> IniFile::headerName(uint32_t line) const
+{
+    const QByteArrayView text = trimBlankBytes(lineText(line));
+    if (!text.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = text.indexOf(']');
+    if (close < 0)
+        return std::nullopt;
+    return trimBlankBytes(text.sliced(1, close - 1));
+}
+
+std::optional<QByteArrayView> IniFile::entryKey(uint32_t line) const
+{
+    const QByteArrayView text = lineText(line);
+    const qsizetype equals = text.indexOf('=');
+    if (equals < 0 || trimBlankBytes(text).startsWith(';'))
+        return std::nullopt;
+    const QByteArrayView key = trimBlankBytes(text.first(equals));
+    if (key.isEmpty())
+        return std::nullopt;
+    return key;
+}
+
+// ASCII names fold and hash straight from the bytes; others are decoded first. Both give the same hash.
+IniFile::Name IniFile::nameOf(QByteArrayView bytes) const
+{
+    if (isAscii(bytes)) {
+        QString folded(bytes.size(), Qt::Uninitialized);
+        uint32_t hash = kHashStart;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            folded[i] = QChar(foldAscii(bytes[i]));
+            hash = hashUnit(hash, folded[i].unicode());
+        }
+        return {folded, finish(hash)};
+    }
+    QString folded = foldText(decodeText(bytes, encoding_));
+    return {folded, hashFolded(folded)};
+}
+
+bool IniFile::sameName(QByteArrayView bytes, const QString& folded) const
+{
+    if (isAscii(bytes)) {
+        if (bytes.size() != folded.size())
+            return false;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (foldAscii(bytes[i]) != folded[i].unicode())
+                return false;
+        }
+        return true;
+    }
+    return foldText(decodeText(bytes, encoding_)) == folded;
+}
+
+uint32_t IniFile::keyHash(uint32_t section, uint32_t nameHash)
+{
+    return finish(nameHash ^ (section * 0x9E3779B1u));
+}
+
+std::optional<uint32_t> IniFile::findSection(QStringView name) const
+{
+    const QString folded = foldText(name);
+    return sectionIndex_.find(hashFolded(folded), [&](uint32_t s) {
+        return sameName(*headerName(sections_[s].header), folded);
+    });
+}
+
+std::optional<uint32_t> IniFile::findKey(uint32_t section, const Name& key) const
+{
+    const Section& s = sections_[section];
+    return keyIndex_.find(keyHash(section, key.hash), [&](uint32_t line) {
+        return line > s.header && line < s.end && sameName(*entryKey(line), key.folded);
+    });
+}
+
+// Indexes the line's key when the line is an entry and the first of its key in the section; true if so.
+bool IniFile::indexKey(uint32_t section, uint32_t line)
+{
+    const std::optional<QByteArrayView> key = entryKey(line);
+    if (!key)
+        return false;
+    const Name name = nameOf(*key);
+    if (findKey(section, name))
+        return false;
+    keyIndex_.insert(keyHash(section, name.hash), line);
+    return true;
+}
+
+std::optional<QString> IniFile::value(QStringView section, QStringView key) const
+{
+    const std::optional<uint32_t> s = findSection(section);
+    if (!s)
+        return std::nullopt;
+    const QString folded = foldText(key);
+    const std::optional<uint32_t> line = findKey(*s, {folded, hashFolded(folded)});
+    if (!line)
+        return std::nullopt;
+    const QByteArrayView text = lineText(*line);
+    const QByteArrayView stored = trimBlankBytes(text.sliced(text.indexOf('=') + 1));
+    return unquoted(decodeText(stored, encoding_)).toString();
+}
+
+QStringList IniFile::keyNames(QStringView section) const
 {
     QStringList names;
-    for (qsizetype i = 0; i < section.lines.size(); ++i) {
-        std::optional<QStringView> key = entryKey(section.lines[i].text);
-        if (key && section.keys.value(fold(*key)) == i)
-            names.append(key->toString());
+    const std::optional<uint32_t> s = findSection(section);
+    if (!s)
+        return names;
+    for (uint32_t line = sections_[*s].header + 1; line < sections_[*s].end; ++line) {
+        const std::optional<QByteArrayView> key = entryKey(line);
+        if (key && findKey(*s, nameOf(*key)) == line)
+            names.append(decodeText(*key, encoding_));
     }
     return names;
 }
 
-bool setEntry(IniFile& file, const QString& section, const QString& key, const std::optional<QString>& value)
+size_t IniFile::indexBytes() const
+{
+    return lines_.capacity() * sizeof(uint32_t) + sections_.capacity() * sizeof(Section) + sectionIndex_.bytes() +
+           keyIndex_.bytes();
+}
+
+// ---- writing
+
+// Gives the file's final line an end before a line is added after it.
+void IniFile::endLastLine()
+{
+    if (lineCount() == 0 || lineEndOf(lineCount() - 1) != LineEnd::None)
+        return;
+    bytes_ += lineEndBytes(newLineEnd_);
+    lines_.back() = uint32_t(bytes_.size());
+}
+
+void IniFile::replaceText(uint32_t line, const QByteArray& text)
+{
+    const QByteArrayView old = lineText(line);
+    const qsizetype start = old.data() - bytes_.constData();
+    bytes_.replace(start, old.size(), text);
+    const int64_t delta = int64_t(text.size()) - old.size();
+    for (size_t i = line + 1; i < lines_.size(); ++i)
+        lines_[i] = uint32_t(int64_t(lines_[i]) + delta);
+}
+
+void IniFile::insertLine(uint32_t at, const QByteArray& text)
+{
+    const QByteArray whole = text + lineEndBytes(newLineEnd_).toByteArray();
+    bytes_.insert(lines_[at], whole);
+    lines_.insert(lines_.begin() + at, lines_[at]);
+    for (size_t i = at + 1; i < lines_.size(); ++i)
+        lines_[i] += uint32_t(whole.size());
+    for (Section& s : sections_) {
+        s.header += s.header >= at ? 1 : 0;
+        s.end += s.end >= at ? 1 : 0;
+    }
+    keyIndex_.shift(at, 1);
+}
+
+void IniFile::removeLine(uint32_t line)
+{
+    const uint32_t length = lines_[line + 1] - lines_[line];
+    bytes_.remove(lines_[line], length);
+    lines_.erase(lines_.begin() + line);
+    for (size_t i = line; i < lines_.size(); ++i)
+        lines_[i] -= length;
+    for (Section& s : sections_) {
+        s.header -= s.header > line ? 1 : 0;
+        s.end -= s.end > line ? 1 : 0;
+    }
+    keyIndex_.shift(line + 1, -1);
+}
+
+void IniFile::appendSection(const QString& name, const QString& entry)
+{
+    endLastLine();
+    const QByteArray end = lineEndBytes(newLineEnd_).toByteArray();
+    const uint32_t header = lineCount();
+    bytes_ += encodeText(QString(u'[' + name + u']'), encoding_) + end;
+    const uint32_t entryStart = uint32_t(bytes_.size());
+    bytes_ += encodeText(entry, encoding_) + end;
+    // The old end of the bytes is where the header starts.
+    lines_.push_back(entryStart);
+    lines_.push_back(uint32_t(bytes_.size()));
+    if (headerName(header + 1)) {
+        index(); // a key written as "[name]" opens a section of its own
+        return;
+    }
+    const uint32_t s = uint32_t(sections_.size());
+    sections_.push_back({header, header + 2});
+    const Name sectionName = nameOf(*headerName(header));
+    auto same = [&](uint32_t other) { return sameName(*headerName(sections_[other].header), sectionName.folded); };
+    if (!sectionIndex_.find(sectionName.hash, same))
+        sectionIndex_.insert(sectionName.hash, s);
+    indexKey(s, header + 1);
+}
+
+// A new entry goes after the section's last entry, before the blank and comment lines that end it; no
+// entry follows it, so the other entries keep their places in the index.
+void IniFile::insertEntry(uint32_t section, const QString& entry)
+{
+    const Section s = sections_[section];
+    uint32_t at = s.end;
+    while (at > s.header + 1 && !entryKey(at - 1))
+        --at;
+    if (at == lineCount())
+        endLastLine();
+    insertLine(at, encodeText(entry, encoding_));
+    if (headerName(at))
+        index(); // a key written as "[name]" opens a section of its own
+    else
+        indexKey(section, at);
+}
+
+// Removes the line of the key's first entry; a later entry of the same key in the section comes first then.
+void IniFile::removeEntry(uint32_t section, uint32_t line)
+{
+    const Name key = nameOf(*entryKey(line));
+    keyIndex_.remove(keyHash(section, key.hash), line);
+    removeLine(line);
+    for (uint32_t later = line; later < sections_[section].end; ++later) {
+        const std::optional<QByteArrayView> other = entryKey(later);
+        if (other && sameName(*other, key.folded)) {
+            keyIndex_.insert(keyHash(section, key.hash), later);
+            return;
+        }
+    }
+}
+
+bool IniFile::setEntry(const QString& section, const QString& key, const std::optional<QString>& value)
 {
     const QString sectionName = oneLine(section);
     const QString keyName = oneLine(key);
     const std::optional<QString> stored = value ? std::optional(oneLine(*value)) : std::nullopt;
     if (trimBlanks(keyName).isEmpty())
         return false;
-    auto found = file.sectionIndex.constFind(fold(sectionName));
-    if (found == file.sectionIndex.constEnd()) {
-        if (stored)
-            appendSection(file, sectionName, keyName + u'=' + *stored);
-        return stored.has_value();
+    const TextEncoding before = encoding_;
+    const std::optional<uint32_t> s = findSection(sectionName);
+    if (!s) {
+        if (!stored)
+            return false;
+        appendSection(sectionName, keyName + u'=' + *stored);
+    } else {
+        const QString folded = foldText(keyName);
+        const std::optional<uint32_t> line = findKey(*s, {folded, hashFolded(folded)});
+        if (!line) {
+            if (!stored)
+                return false;
+            insertEntry(*s, keyName + u'=' + *stored);
+        } else if (!stored) {
+            removeEntry(*s, *line);
+        } else {
+            // The value is replaced in place; the key and everything up to "=" stay as written.
+            const QByteArrayView text = lineText(*line);
+            const QByteArray replaced = text.first(text.indexOf('=') + 1).toByteArray() + encodeText(*stored, encoding_);
+            if (replaced == text)
+                return false;
+            replaceText(*line, replaced);
+        }
     }
-    qsizetype sectionIndex = *found;
-    IniSection& target = file.sections[sectionIndex];
-    auto entry = target.keys.constFind(fold(keyName));
-    if (entry == target.keys.constEnd()) {
-        if (stored)
-            insertEntry(file, sectionIndex, keyName, keyName + u'=' + *stored);
-        return stored.has_value();
-    }
-    qsizetype at = *entry;
-    if (!stored) {
-        target.lines.removeAt(at);
-        indexSection(target);
-        return true;
-    }
-    // The value is replaced in place; the key and everything up to "=" stay as written.
-    QString& line = target.lines[at].text;
-    QString replaced = line.first(line.indexOf(u'=') + 1) + *stored;
-    if (replaced == line)
-        return false;
-    line = replaced;
+    // Bytes above 127 written into a Windows-1252 file, or the last of them taken from a UTF-8 one, can make
+    // the file read in the other encoding; the model then follows what a fresh read sees.
+    if (encoding_ != TextEncoding::Utf8WithBom && detectEncoding(bytes_).encoding != before)
+        index();
     return true;
 }

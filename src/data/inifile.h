@@ -1,5 +1,6 @@
-// The profile file model behind readIni and writeIni (profile.h): a text file taken apart into sections,
-// with every line kept as it was so that a rewrite changes only the line it must. Only profile.cpp uses it.
+// The profile file model behind readIni and writeIni (profile.h): the bytes of a text file as they lie on
+// disk, with an index of its lines, sections and keys, so that a rewrite changes only the bytes of the line
+// it must and every other byte stays. Only profile.cpp and its tests use it.
 //
 // Lines: "[name]" opens a section (blanks around the name and text after "]" do not count); inside a
 // section, a line with "=" whose key (the text before the first "=", without blanks around it) is not empty
@@ -7,41 +8,111 @@
 // entry; lines before the first section belong to none. Section names and keys match without regard to case
 // (Unicode case folding, so "SÄTZE" is "Sätze"). When a section or key appears twice, the first one counts
 // for reading, listing and writing; the later one stays in the file untouched.
+//
+// Memory: the file's bytes once, four bytes a line, eight a section and one hash slot (eight bytes, at most
+// three quarters full) a section and an entry; text is decoded only when asked for. Every container throws
+// std::bad_alloc when memory runs out (no Qt hash, which cannot report it), so a caller can refuse a file
+// that does not fit instead of ending the program.
 #pragma once
 
 #include "textfile.h"
 
-#include <QHash>
-#include <QList>
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
-struct IniSection {
-    QString name;                   // as written, without blanks around it
-    TextLine header;
-    QList<TextLine> lines;          // the lines after the header, up to the next header
-    QHash<QString, qsizetype> keys; // case-folded key -> index in lines of its first entry
+class IniFile {
+public:
+    // A new, empty file: Windows-1252 with CR LF line ends.
+    IniFile();
+    explicit IniFile(QByteArray bytes);
+
+    const QByteArray& bytes() const { return bytes_; }
+    TextEncoding encoding() const { return encoding_; }
+
+    bool hasSection(QStringView section) const { return findSection(section).has_value(); }
+
+    // The entry's value as stored: the text after "=", without blanks around it and without one pair of
+    // enclosing matching quotes. Nothing when the section or the key is missing.
+    std::optional<QString> value(QStringView section, QStringView key) const;
+
+    // The section's key names in file order, each once, as written (empty when the section is missing).
+    QStringList keyNames(QStringView section) const;
+
+    // Sets (or with nullopt removes) one entry as writeIni does; false when the file did not change. Names
+    // and values end at a line break.
+    bool setEntry(const QString& section, const QString& key, const std::optional<QString>& value);
+
+    // The memory the index takes besides the bytes.
+    size_t indexBytes() const;
+
+private:
+    struct Section {
+        uint32_t header; // line of "[name]"
+        uint32_t end;    // one past its last line
+    };
+
+    // Open addressing over 32-bit hashes of case-folded names; an item is a section or a line number.
+    class NameIndex {
+    public:
+        static constexpr uint32_t kEmpty = 0xFFFFFFFF;
+        static constexpr uint32_t kRemoved = 0xFFFFFFFE;
+        struct Slot {
+            uint32_t hash = 0;
+            uint32_t item = kEmpty;
+        };
+
+        void reserve(size_t items);
+        void insert(uint32_t hash, uint32_t item);
+        // Calls `match(item)` for each item stored under the hash until it returns true; that item, or none.
+        template <typename Match>
+        std::optional<uint32_t> find(uint32_t hash, Match match) const;
+        void remove(uint32_t hash, uint32_t item);
+        // Adds `delta` to every item at or after `from`.
+        void shift(uint32_t from, int delta);
+        size_t bytes() const { return slots_.capacity() * sizeof(Slot); }
+
+    private:
+        void grow(size_t capacity);
+        std::vector<Slot> slots_;
+        size_t used_ = 0; // items and removed marks
+    };
+
+    struct Name {
+        QString folded;
+        uint32_t hash;
+    };
+
+    void index();
+    uint32_t lineCount() const { return uint32_t(lines_.size() - 1); }
+    QByteArrayView lineText(uint32_t line) const;
+    LineEnd lineEndOf(uint32_t line) const;
+    std::optional<QByteArrayView> headerName(uint32_t line) const;
+    std::optional<QByteArrayView> entryKey(uint32_t line) const;
+    Name nameOf(QByteArrayView bytes) const;
+    bool sameName(QByteArrayView bytes, const QString& folded) const;
+    static uint32_t keyHash(uint32_t section, uint32_t nameHash);
+    std::optional<uint32_t> findSection(QStringView name) const;
+    std::optional<uint32_t> findKey(uint32_t section, const Name& key) const;
+    bool indexKey(uint32_t section, uint32_t line);
+
+    void endLastLine();
+    void replaceText(uint32_t line, const QByteArray& text);
+    void insertLine(uint32_t at, const QByteArray& text);
+    void removeLine(uint32_t line);
+    void appendSection(const QString& name, const QString& entry);
+    void insertEntry(uint32_t section, const QString& entry);
+    void removeEntry(uint32_t section, uint32_t line);
+
+    QByteArray bytes_;
+    TextEncoding encoding_ = TextEncoding::Windows1252;
+    LineEnd newLineEnd_ = LineEnd::CrLf;
+    std::vector<uint32_t> lines_;    // where each line starts, and the end of the bytes last
+    std::vector<Section> sections_;  // in file order
+    NameIndex sectionIndex_;         // folded name -> first section of that name
+    NameIndex keyIndex_;             // section and folded key -> line of its first entry
 };
-
-struct IniFile {
-    TextEncoding encoding = TextEncoding::Windows1252;
-    LineEnd newLineEnd = LineEnd::CrLf;
-    QList<TextLine> preamble;                // lines before the first section
-    QList<IniSection> sections;              // in file order
-    QHash<QString, qsizetype> sectionIndex;  // case-folded name -> index of its first section
-};
-
-IniFile parseIniFile(const TextFile& text);
-TextFile iniFileText(const IniFile& file);
-
-const IniSection* findSection(const IniFile& file, const QString& name);
-
-// The entry's value as stored: the text after "=", without blanks around it and without one pair of
-// enclosing matching quotes. Nothing when the key is missing.
-std::optional<QString> entryValue(const IniSection& section, const QString& key);
-
-// The section's key names in file order, each once, as written.
-QStringList keyNames(const IniSection& section);
-
-// Sets (or with nullopt removes) one entry as writeIni does; false when the file did not change.
-bool setEntry(IniFile& file, const QString& section, const QString& key, const std::optional<QString>& value);

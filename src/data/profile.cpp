@@ -1,50 +1,26 @@
 #include "profile.h"
 
+#include "atomicfile.h"
+#include "errors.h"
+#include "filestate.h"
 #include "gamepath.h"
 #include "inifile.h"
-#include "textfile.h"
 
 #include <QFile>
-#include <QHash>
 #include <algorithm>
-#include <ctime>
+#include <cerrno>
+#include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
 constexpr qsizetype kValueLimit = 254;   // the 255-character buffer less its terminating NUL
 constexpr qsizetype kKeyListLimit = 254; // a key list this long still fits with its closing NUL
 constexpr qsizetype kKeyListCut = 253;   // an overlong list loses its last NUL as well
-
-// Identity and state of a file as the file system reports it; times in nanoseconds.
-struct FileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    int64_t modified = 0;
-    int64_t changed = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
-int64_t nanoseconds(const timespec& time)
-{
-    return int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
-}
-
-int64_t clockNow()
-{
-    timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
-    return nanoseconds(now);
-}
-
-std::optional<FileStamp> stampOf(const QString& realPath)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(realPath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    return FileStamp{st.st_dev, st.st_ino, st.st_size, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
-}
+constexpr int64_t kLargestFile = 64 << 20;
 
 bool existsAtAll(const QString& realPath)
 {
@@ -54,9 +30,10 @@ bool existsAtAll(const QString& realPath)
 
 // File systems take file times from a coarse clock (a few milliseconds on Linux, two seconds on FAT), so a
 // file changed again within one tick to the same size keeps its stamp. A cached file whose bytes were read
-// less than this after its last change is therefore compared byte by byte on every read, until a read lies
-// safely after it. The change time counts too: copying tools write a file and then set its modification
-// time back.
+// less than this after its last change is therefore not trusted by its stamp alone: a change watch set
+// before its bytes were read tells whether it changed since, and where there is none (network file
+// systems) its bytes are compared on every read until a read lies safely after the change. The change time
+// counts too: copying tools write a file and then set its modification time back.
 constexpr int64_t kRacyWindow = 2'000'000'000;
 
 bool settled(const FileStamp& stamp, int64_t verifiedAt)
@@ -64,87 +41,215 @@ bool settled(const FileStamp& stamp, int64_t verifiedAt)
     return verifiedAt - std::max(stamp.modified, stamp.changed) > kRacyWindow;
 }
 
-struct CachedFile {
-    FileStamp stamp;
-    int64_t verifiedAt = 0; // clock time just before the bytes were read or written
-    QByteArray bytes;
-    IniFile ini;
-    uint64_t lastUse = 0;
+[[noreturn]] void throwTooLarge(const QString& realPath, int64_t size)
+{
+    throw RuntimeError(QStringLiteral("Die Datei %1 ist mit %2 MB zu groß für eine Spieldatei (höchstens 64 MB).")
+                           .arg(realPath)
+                           .arg((size + (1 << 20) - 1) >> 20));
+}
+
+[[noreturn]] void throwOutOfMemory(const QString& realPath)
+{
+    throw RuntimeError(QStringLiteral("Für die Datei %1 reicht der Arbeitsspeicher nicht.").arg(realPath));
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
 };
 
-// The parsed profile files, by real path. This is not game state: it holds nothing but copies of file
-// contents, every read checks its entry against the file on disk, and a fresh process or a test that
-// never saw a file behaves exactly as one that did. It spares re-parsing the script file on each of the
-// many reads a place load or a save load makes.
+struct FileRead {
+    FileStamp stamp;          // of the file whose bytes these are
+    int64_t readAt = 0;       // clock time just before they were read
+    std::optional<int> watch; // set before they were read
+    QByteArray bytes;
+};
+
+// The file's bytes with the stamp and change watch of that very file; nothing when it is missing, no regular
+// file or unreadable. Throws when it is too large or the memory does not suffice.
+std::optional<FileRead> readWatched(const QString& realPath)
+{
+    const Descriptor file(::open(QFile::encodeName(realPath).constData(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        return std::nullopt;
+    FileRead read;
+    read.watch = changeWatch::watch(file.get());
+    std::optional<FileStamp> stamp = stampOfOpenFile(file.get());
+    auto fail = [&]() -> std::optional<FileRead> {
+        if (read.watch)
+            changeWatch::release(*read.watch);
+        return std::nullopt;
+    };
+    if (!stamp)
+        return fail();
+    if (stamp->size > kLargestFile) {
+        fail();
+        throwTooLarge(realPath, stamp->size);
+    }
+    read.stamp = *stamp;
+    read.readAt = clockNow();
+    try {
+        read.bytes.reserve(qsizetype(stamp->size) + 1);
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return fail();
+            if (got == 0)
+                break;
+            read.bytes.append(buffer, got);
+            if (read.bytes.size() > kLargestFile) {
+                fail();
+                throwTooLarge(realPath, read.bytes.size());
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        fail();
+        throwOutOfMemory(realPath);
+    }
+    return read;
+}
+
+std::shared_ptr<const IniFile> parsed(const QString& realPath, QByteArray bytes)
+{
+    try {
+        return std::make_shared<const IniFile>(std::move(bytes));
+    } catch (const std::bad_alloc&) {
+        throwOutOfMemory(realPath);
+    }
+}
+
+struct CachedFile {
+    QString path;
+    FileStamp stamp;
+    int64_t verifiedAt = 0; // clock time just before the bytes were read or written
+    std::optional<int> watch;
+    bool changed = false;   // its watch saw a change
+    std::shared_ptr<const IniFile> ini;
+};
+
+// The parsed profile files, by real path, the one used last first. This is not game state: it holds
+// nothing but copies of file contents, every read checks its entry against the file on disk, and a fresh
+// process or a test that never saw a file behaves exactly as one that did. It spares re-parsing the script
+// file on each of the many reads a place load or a save load makes.
 class ProfileCache {
 public:
     // The parsed file, or nullptr when it is missing or unreadable; `stamp` is the file's as just taken.
-    // Valid until the next call.
-    const IniFile* load(const QString& realPath, const std::optional<FileStamp>& stamp)
+    std::shared_ptr<const IniFile> load(const QString& realPath, const std::optional<FileStamp>& stamp)
     {
+        CachedFile* cached = find(realPath);
         if (!stamp) {
-            files_.remove(realPath);
+            forget(realPath);
             return nullptr;
         }
-        auto it = files_.find(realPath);
-        if (it != files_.end() && it->stamp == *stamp && settled(*stamp, it->verifiedAt))
-            return use(*it);
-        int64_t readAt = clockNow();
-        std::optional<QByteArray> bytes = readFileBytes(realPath);
-        if (!bytes) {
-            files_.remove(realPath);
+        if (cached && cached->stamp == *stamp && trusted(*cached))
+            return cached->ini;
+        std::optional<FileRead> read = readWatched(realPath);
+        cached = find(realPath); // reading may have dropped nothing, but keep no stale pointer
+        if (!read) {
+            forget(realPath);
             return nullptr;
         }
-        if (it != files_.end() && it->bytes == *bytes) {
-            it->stamp = *stamp;
-            it->verifiedAt = readAt;
-            return use(*it);
+        if (cached && cached->ini->bytes() == read->bytes) {
+            release(*cached);
+            cached->stamp = read->stamp;
+            cached->verifiedAt = read->readAt;
+            cached->watch = read->watch;
+            return cached->ini;
         }
-        return keep(realPath, *stamp, readAt, *bytes);
+        return keep(realPath, read->stamp, read->readAt, read->watch, parsed(realPath, std::move(read->bytes)));
     }
 
-    // Records what the program itself just wrote, so the next read need not parse it again.
-    void wrote(const QString& realPath, int64_t writtenAt, const QByteArray& bytes)
+    // Records what the program itself just wrote, so that the next read need not parse it again.
+    void wrote(const QString& realPath, const WrittenFile& written, int64_t writtenAt,
+               std::shared_ptr<const IniFile> ini)
     {
-        std::optional<FileStamp> stamp = stampOf(realPath);
-        if (stamp)
-            keep(realPath, *stamp, writtenAt, bytes);
-        else
-            files_.remove(realPath);
+        collectChanges(); // the write's own events
+        keep(realPath, written.stamp, writtenAt, written.watch, std::move(ini));
     }
 
-    void forget(const QString& realPath) { files_.remove(realPath); }
+    void forget(const QString& realPath)
+    {
+        for (auto it = files_.begin(); it != files_.end(); ++it) {
+            if (it->path == realPath) {
+                release(*it);
+                files_.erase(it);
+                return;
+            }
+        }
+    }
 
 private:
-    static constexpr qsizetype kMaxFiles = 16;
+    static constexpr size_t kMaxFiles = 16;
 
-    const IniFile* use(CachedFile& file)
+    CachedFile* find(const QString& realPath)
     {
-        file.lastUse = ++uses_;
-        return &file.ini;
-    }
-
-    const IniFile* keep(const QString& realPath, const FileStamp& stamp, int64_t verifiedAt, const QByteArray& bytes)
-    {
-        if (!files_.contains(realPath) && files_.size() >= kMaxFiles)
-            evictLeastUsed();
-        CachedFile& file = files_[realPath];
-        file = {stamp, verifiedAt, bytes, parseIniFile(decodeTextFile(bytes)), 0};
-        return use(file);
-    }
-
-    void evictLeastUsed()
-    {
-        auto oldest = files_.begin();
-        for (auto it = files_.begin(); it != files_.end(); ++it) {
-            if (it->lastUse < oldest->lastUse)
-                oldest = it;
+        for (size_t i = 0; i < files_.size(); ++i) {
+            if (files_[i].path == realPath) {
+                if (i > 0)
+                    std::rotate(files_.begin(), files_.begin() + i, files_.begin() + i + 1);
+                return &files_.front();
+            }
         }
-        files_.erase(oldest);
+        return nullptr;
     }
 
-    QHash<QString, CachedFile> files_;
-    uint64_t uses_ = 0;
+    bool trusted(const CachedFile& file)
+    {
+        if (settled(file.stamp, file.verifiedAt))
+            return true;
+        if (!file.watch)
+            return false;
+        collectChanges();
+        return !file.changed;
+    }
+
+    void collectChanges()
+    {
+        changeWatch::collect(
+            [](int id, void* context) {
+                for (CachedFile& file : static_cast<ProfileCache*>(context)->files_) {
+                    if (file.watch && (id < 0 || *file.watch == id))
+                        file.changed = true;
+                }
+            },
+            this);
+    }
+
+    static void release(CachedFile& file)
+    {
+        if (file.watch)
+            changeWatch::release(*file.watch);
+        file.watch.reset();
+        file.changed = false;
+    }
+
+    std::shared_ptr<const IniFile> keep(const QString& realPath, const FileStamp& stamp, int64_t verifiedAt,
+                                        std::optional<int> watch, std::shared_ptr<const IniFile> ini)
+    {
+        forget(realPath);
+        if (files_.size() >= kMaxFiles) {
+            release(files_.back());
+            files_.pop_back();
+        }
+        files_.insert(files_.begin(), CachedFile{realPath, stamp, verifiedAt, watch, false, ini});
+        return ini;
+    }
+
+    std::vector<CachedFile> files_;
 };
 
 struct Located {
@@ -159,10 +264,10 @@ Located locate(const QString& file, GamePathUse use)
     QString exact = normalizedGamePath(file);
     if (exact.isEmpty())
         return {};
-    if (std::optional<FileStamp> stamp = stampOf(exact))
+    if (std::optional<FileStamp> stamp = stampOfPath(QFile::encodeName(exact)))
         return {exact, stamp};
     QString real = resolveGamePath(file, use);
-    return {real, real.isEmpty() ? std::nullopt : stampOf(real)};
+    return {real, real.isEmpty() ? std::nullopt : stampOfPath(QFile::encodeName(real))};
 }
 
 ProfileCache& profileCache()
@@ -171,10 +276,16 @@ ProfileCache& profileCache()
     return cache;
 }
 
-QString keyList(const IniSection& section)
+std::shared_ptr<const IniFile> loadForReading(const QString& file)
+{
+    Located located = locate(file, GamePathUse::Read);
+    return located.stamp ? profileCache().load(located.path, located.stamp) : nullptr;
+}
+
+QString keyList(const IniFile& ini, const QString& section)
 {
     QString list;
-    for (const QString& name : keyNames(section)) {
+    for (const QString& name : ini.keyNames(section)) {
         list += name;
         list += QChar(0);
     }
@@ -183,8 +294,7 @@ QString keyList(const IniSection& section)
 
 QString wholeValueIn(const IniFile* ini, const QString& section, const QString& key)
 {
-    const IniSection* found = ini ? findSection(*ini, section) : nullptr;
-    return found ? entryValue(*found, key).value_or(QString()) : QString();
+    return ini ? ini->value(section, key).value_or(QString()) : QString();
 }
 
 QString valueIn(const IniFile* ini, const QString& section, const QString& key)
@@ -192,41 +302,28 @@ QString valueIn(const IniFile* ini, const QString& section, const QString& key)
     return wholeValueIn(ini, section, key).left(kValueLimit);
 }
 
-const IniFile* loadForReading(const QString& file)
-{
-    Located located = locate(file, GamePathUse::Read);
-    return located.stamp ? profileCache().load(located.path, located.stamp) : nullptr;
-}
-
 } // namespace
 
 QString readIni(const QString& file, const QString& section, const std::optional<QString>& key)
 {
-    const IniFile* ini = loadForReading(file);
+    const std::shared_ptr<const IniFile> ini = loadForReading(file);
     if (key)
-        return valueIn(ini, section, *key);
-    const IniSection* found = ini ? findSection(*ini, section) : nullptr;
-    return found ? keyList(*found) : QString();
+        return valueIn(ini.get(), section, *key);
+    return ini ? keyList(*ini, section) : QString();
 }
 
 QStringList readIniKeyNames(const QString& file, const QString& section)
 {
-    const IniFile* ini = loadForReading(file);
-    const IniSection* found = ini ? findSection(*ini, section) : nullptr;
-    return found ? keyNames(*found) : QStringList();
+    const std::shared_ptr<const IniFile> ini = loadForReading(file);
+    return ini ? ini->keyNames(section) : QStringList();
 }
 
 QString readIniUncut(const QString& file, const QString& section, const QString& key)
 {
-    return wholeValueIn(loadForReading(file), section, key);
+    return wholeValueIn(loadForReading(file).get(), section, key);
 }
 
-ProfileSnapshot::ProfileSnapshot(const QString& file)
-{
-    Located located = locate(file, GamePathUse::Read);
-    if (const IniFile* ini = located.stamp ? profileCache().load(located.path, located.stamp) : nullptr)
-        ini_ = std::make_shared<const IniFile>(*ini); // the cache may drop or replace its own copy
-}
+ProfileSnapshot::ProfileSnapshot(const QString& file) : ini_(loadForReading(file)) {}
 
 QString ProfileSnapshot::readIni(const QString& section, const QString& key) const
 {
@@ -245,20 +342,25 @@ bool writeIniEntries(const QString& file, const QString& section,
     const QString& realPath = located.path;
     if (realPath.isEmpty())
         return false;
-    IniFile ini;
-    if (const IniFile* current = profileCache().load(realPath, located.stamp))
-        ini = *current;
-    else if (existsAtAll(realPath))
+    std::shared_ptr<const IniFile> current = profileCache().load(realPath, located.stamp);
+    if (!current && existsAtAll(realPath))
         return false; // there but unreadable, or a folder: never overwrite what could not be read
-    bool changed = false;
-    for (const auto& [key, value] : entries)
-        changed = setEntry(ini, section, key, value) || changed;
-    if (!changed)
-        return true;
-    QByteArray bytes = encodeTextFile(iniFileText(ini));
-    int64_t writtenAt = clockNow();
-    if (writeFileBytes(realPath, bytes)) {
-        profileCache().wrote(realPath, writtenAt, bytes);
+    std::shared_ptr<IniFile> edited;
+    try {
+        edited = current ? std::make_shared<IniFile>(*current) : std::make_shared<IniFile>();
+        bool changed = false;
+        for (const auto& [key, value] : entries)
+            changed = edited->setEntry(section, key, value) || changed;
+        if (!changed)
+            return true;
+    } catch (const std::bad_alloc&) {
+        throwOutOfMemory(realPath);
+    }
+    if (edited->bytes().size() > kLargestFile)
+        throwTooLarge(realPath, edited->bytes().size());
+    const int64_t writtenAt = clockNow();
+    if (std::optional<WrittenFile> written = replaceFile(realPath, edited->bytes(), true)) {
+        profileCache().wrote(realPath, *written, writtenAt, std::move(edited));
         return true;
     }
     profileCache().forget(realPath);

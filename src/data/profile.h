@@ -17,6 +17,9 @@
 //
 // A value written is seen by the very next read, and so is a change made by another program: the parsed
 // files are kept only as a cache that every read checks against the file on disk.
+//
+// A file larger than 64 MB is no game file: reading or writing it throws RuntimeError with a German message
+// that names it, and so does a file for which the memory does not suffice; nothing else is thrown.
 #pragma once
 
 #include <QList>
@@ -26,7 +29,7 @@
 #include <optional>
 #include <utility>
 
-struct IniFile;
+class IniFile;
 
 // The value of the key in the section, or with nullopt as key the section's key names in file order, each
 // followed by one NUL character; a list longer than 254 characters is cut to 253, so its last name is cut

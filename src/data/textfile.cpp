@@ -1,9 +1,9 @@
 #include "textfile.h"
 
+#include "atomicfile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
 #include <array>
 
 namespace {
@@ -20,7 +20,8 @@ constexpr char16_t decodeByte(uint8_t byte)
     return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : char16_t(byte);
 }
 
-char encodeChar(char16_t c)
+// The byte of the character, or nothing when the code page lacks it.
+std::optional<char> encodeChar(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return char(c);
@@ -28,49 +29,31 @@ char encodeChar(char16_t c)
         if (kHighControls[i] == c)
             return char(0x80 + i);
     }
-    return '?';
+    return std::nullopt;
 }
 
 constexpr QByteArrayView kUtf8Bom("\xEF\xBB\xBF", 3);
 
-// The text after the byte order mark when the file is a valid UTF-8 file with one.
-std::optional<QString> decodeUtf8WithBom(QByteArrayView bytes)
+bool hasHighBytes(QByteArrayView bytes)
 {
-    if (!bytes.startsWith(kUtf8Bom))
-        return std::nullopt;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes.sliced(kUtf8Bom.size()));
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
+    for (char b : bytes) {
+        if (uint8_t(b) >= 0x80)
+            return true;
+    }
+    return false;
 }
 
-QList<TextLine> splitLines(QStringView text)
-{
-    QList<TextLine> lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype lf = text.indexOf(u'\n', start);
-        if (lf < 0) {
-            lines.append({text.sliced(start).toString(), LineEnd::None});
-            break;
-        }
-        bool cr = lf > start && text[lf - 1] == u'\r';
-        qsizetype length = lf - start - (cr ? 1 : 0);
-        lines.append({text.sliced(start, length).toString(), cr ? LineEnd::CrLf : LineEnd::Lf});
-        start = lf + 1;
-    }
-    return lines;
-}
+bool continuation(uint8_t b) { return (b & 0xC0) == 0x80; }
 
-QStringView lineEndText(LineEnd end)
+// UTF-8 decoding drops a leading byte order mark; here every mark is a character of the text.
+QString decodeUtf8(QByteArrayView bytes)
 {
-    switch (end) {
-    case LineEnd::Lf: return u"\n";
-    case LineEnd::CrLf: return u"\r\n";
-    case LineEnd::None: break;
+    QString text;
+    while (bytes.startsWith(kUtf8Bom)) {
+        text += QChar(0xFEFF);
+        bytes = bytes.sliced(kUtf8Bom.size());
     }
-    return {};
+    return text.isEmpty() ? QString::fromUtf8(bytes) : text + QString::fromUtf8(bytes);
 }
 
 } // namespace
@@ -98,35 +81,134 @@ QByteArray encodeWindows1252(QStringView text)
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        bytes.append(encodeChar(text[i].unicode()));
+        bytes.append(encodeChar(text[i].unicode()).value_or('?'));
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i; // one "?" for the whole character
     }
     return bytes;
 }
 
+bool fitsWindows1252(QStringView text)
+{
+    for (QChar c : text) {
+        if (!encodeChar(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
+bool isValidUtf8(QByteArrayView bytes)
+{
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const uint8_t b = uint8_t(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        uint8_t low = 0x80, high = 0xBF; // the range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0)
+                low = 0xA0; // no overlong forms
+            if (b == 0xED)
+                high = 0x9F; // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0)
+                low = 0x90;
+            if (b == 0xF4)
+                high = 0x8F; // nothing above U+10FFFF
+        } else {
+            return false;
+        }
+        if (i + length > n)
+            return false;
+        const uint8_t second = uint8_t(bytes[i + 1]);
+        if (second < low || second > high)
+            return false;
+        for (int k = 2; k < length; ++k) {
+            if (!continuation(uint8_t(bytes[i + k])))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+DetectedEncoding detectEncoding(QByteArrayView bytes)
+{
+    if (!hasHighBytes(bytes) || !isValidUtf8(bytes))
+        return {TextEncoding::Windows1252, 0};
+    if (bytes.startsWith(kUtf8Bom))
+        return {TextEncoding::Utf8WithBom, kUtf8Bom.size()};
+    return {TextEncoding::Utf8, 0};
+}
+
+QString decodeText(QByteArrayView bytes, TextEncoding encoding)
+{
+    return encoding == TextEncoding::Windows1252 ? decodeWindows1252(bytes) : decodeUtf8(bytes);
+}
+
+QByteArray encodeText(QStringView text, TextEncoding encoding)
+{
+    return encoding == TextEncoding::Windows1252 ? encodeWindows1252(text) : text.toUtf8();
+}
+
+QByteArrayView lineEndBytes(LineEnd end)
+{
+    switch (end) {
+    case LineEnd::Lf: return "\n";
+    case LineEnd::CrLf: return "\r\n";
+    case LineEnd::Cr: return "\r";
+    case LineEnd::None: break;
+    }
+    return {};
+}
+
+LineSpan lineAt(QByteArrayView bytes, qsizetype start)
+{
+    const char* data = bytes.data();
+    const qsizetype n = bytes.size();
+    for (qsizetype i = start; i < n; ++i) {
+        if (data[i] == '\n')
+            return {i, i + 1, LineEnd::Lf};
+        if (data[i] == '\r') {
+            if (i + 1 < n && data[i + 1] == '\n')
+                return {i, i + 2, LineEnd::CrLf};
+            return {i, i + 1, LineEnd::Cr};
+        }
+    }
+    return {n, n, LineEnd::None};
+}
+
 TextFile decodeTextFile(QByteArrayView bytes)
 {
+    const DetectedEncoding detected = detectEncoding(bytes);
     TextFile file;
-    if (std::optional<QString> utf8 = decodeUtf8WithBom(bytes)) {
-        file.encoding = TextEncoding::Utf8WithBom;
-        file.lines = splitLines(*utf8);
-    } else {
-        file.lines = splitLines(decodeWindows1252(bytes));
+    file.encoding = detected.encoding;
+    for (qsizetype start = detected.textStart; start < bytes.size();) {
+        const LineSpan line = lineAt(bytes, start);
+        file.lines.append({decodeText(bytes.sliced(start, line.textEnd - start), detected.encoding), line.end});
+        start = line.next;
     }
     return file;
 }
 
 QByteArray encodeTextFile(const TextFile& file)
 {
-    QString text;
-    for (const TextLine& line : file.lines) {
-        text += line.text;
-        text += lineEndText(line.end);
-    }
+    QByteArray bytes;
     if (file.encoding == TextEncoding::Utf8WithBom)
-        return kUtf8Bom.toByteArray() + text.toUtf8();
-    return encodeWindows1252(text);
+        bytes += kUtf8Bom;
+    for (const TextLine& line : file.lines) {
+        bytes += encodeText(line.text, file.encoding);
+        bytes += lineEndBytes(line.end);
+    }
+    return bytes;
 }
 
 std::optional<QByteArray> readFileBytes(const QString& realPath)
@@ -150,18 +232,7 @@ std::optional<TextFile> readTextFile(const QString& realPath)
 
 bool writeFileBytes(const QString& realPath, QByteArrayView bytes)
 {
-    if (realPath.isEmpty())
-        return false;
-    // Unbuffered, so that a failing write is seen here: QSaveFile's commit does not report an error that
-    // only its final buffer flush meets, and would rename a cut-off copy over the file.
-    QSaveFile file(realPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes.data(), bytes.size()) != bytes.size() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return replaceFile(realPath, bytes).has_value();
 }
 
 bool writeTextFile(const QString& realPath, const TextFile& file)

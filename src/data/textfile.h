@@ -1,16 +1,19 @@
 // Text files: how the bytes of a game's text files become lines of QString and back. Game files are 8-bit
-// Windows-1252 text; a file that starts with a UTF-8 byte order mark and is valid UTF-8 is read as UTF-8 and
-// written back the same way. The profile functions (profile.h) read and rewrite files through this; so may
-// any subsystem that reads a whole text file. Paths here are real Linux paths, already resolved
-// (gamepath.h).
+// Windows-1252 text. A file that starts with a UTF-8 byte order mark and is valid UTF-8 is UTF-8; so is a
+// file without the mark that is valid UTF-8 and holds bytes above 127 (what Linux editors write: a
+// Windows-1252 text with umlauts is practically never valid UTF-8). A file with no byte above 127 is
+// Windows-1252 and stays as it is. Every file is written back in the encoding it came in. The profile
+// functions (profile.h) read and rewrite files through these rules; so may any subsystem that reads a whole
+// text file. Paths here are real Linux paths, already resolved (gamepath.h).
 //
-// Line ends: a line ends at LF, and a CR right before it belongs to the line end. Each line keeps its own
-// end, so a rewrite leaves every line it does not change byte for byte as it was, whatever mix of CR LF and
-// LF the file holds. Lines the program adds take the file's own style (the end of its first ended line),
-// and CR LF in a file that has none yet. A lone CR is an ordinary character of its line.
+// Line ends: a line ends at LF, at CR LF, or at a CR that no LF follows, as the profile functions of the
+// system the games come from read them. Each line keeps its own end, so a rewrite leaves every line it does
+// not change byte for byte as it was, whatever mix of ends the file holds. Lines the program adds take the
+// file's own style (the end of its first ended line), and CR LF in a file that has none yet. Only the one
+// leading byte order mark belongs to the encoding; any later one is a character of its line and stays.
 //
-// Every rewrite replaces the whole file atomically (written beside it, then renamed over it): a crash, a
-// full disk or any other failure leaves the old file exactly as it was.
+// Every rewrite replaces the whole file atomically (atomicfile.h): a crash, a full disk or any other failure
+// leaves the old file exactly as it was.
 #pragma once
 
 #include <QByteArray>
@@ -21,8 +24,8 @@
 #include <cstdint>
 #include <optional>
 
-enum class TextEncoding : uint8_t { Windows1252, Utf8WithBom };
-enum class LineEnd : uint8_t { None, Lf, CrLf };
+enum class TextEncoding : uint8_t { Windows1252, Utf8, Utf8WithBom };
+enum class LineEnd : uint8_t { None, Lf, CrLf, Cr };
 
 struct TextLine {
     QString text;             // without its line end
@@ -43,6 +46,34 @@ struct TextFile {
 QString decodeWindows1252(QByteArrayView bytes);
 // Characters the code page lacks become "?".
 QByteArray encodeWindows1252(QStringView text);
+// True when every character of the text has a byte of its own in Windows-1252.
+bool fitsWindows1252(QStringView text);
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+bool isValidUtf8(QByteArrayView bytes);
+
+// The encoding of a file's bytes by the rules above, and where its text starts (after the mark).
+struct DetectedEncoding {
+    TextEncoding encoding;
+    qsizetype textStart;
+};
+DetectedEncoding detectEncoding(QByteArrayView bytes);
+
+// Text of one encoding: the bytes of a line (or any part of one) and back. A byte order mark inside the
+// bytes is a character (U+FEFF), never dropped.
+QString decodeText(QByteArrayView bytes, TextEncoding encoding);
+QByteArray encodeText(QStringView text, TextEncoding encoding);
+
+// The bytes of a line end.
+QByteArrayView lineEndBytes(LineEnd end);
+
+// The line of the bytes that starts at `start`: where its text ends, its end, and where the next line starts.
+struct LineSpan {
+    qsizetype textEnd;
+    qsizetype next;
+    LineEnd end;
+};
+LineSpan lineAt(QByteArrayView bytes, qsizetype start);
 
 TextFile decodeTextFile(QByteArrayView bytes);
 QByteArray encodeTextFile(const TextFile& file);

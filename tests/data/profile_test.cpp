@@ -1,4 +1,5 @@
 #include "data/profile.h"
+#include "data/errors.h"
 #include "datafixture.h"
 
 #include <fcntl.h>
@@ -42,6 +43,10 @@ const ReadCase kReads[] = {
     {"umlaut section and key in Windows-1252", "[S\xE4tze]\r\n\xDC" "berschrift=Gr\xFC\xDF\r\n", "SÄTZE",
      "überschrift", "Grüß"},
     {"UTF-8 file with BOM", "\xEF\xBB\xBF[S\xC3\xA4tze]\r\nx=Gr\xC3\xBC\xC3\x9F\r\n", "sätze", "X", "Grüß"},
+    {"UTF-8 file without BOM", "[H\xC3\xBCtte]\nSchl\xC3\xBCssel=\xCE\xA9mega\n", "HÜTTE", "schlüssel", "Ωmega"},
+    {"a second BOM after the first", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\na=1\r\n", "A", "a", "1"},
+    {"lone CR ends a line", "[A]\ra=1\rb=2\r", "A", "b", "2"},
+    {"lone CR ends the value", "[A]\r\na=x\ry\r\n", "A", "a", "x"},
     {"LF line ends", "[A]\na=1\nb=2\n", "A", "b", "2"},
     {"last line without end", "[A]\r\na=1", "A", "a", "1"},
     {"blanks in the header", "  [ Start ]  \r\na=1\r\n", "Start", "a", "1"},
@@ -215,6 +220,17 @@ const WriteCase kWrites[] = {
     {"LF file gets LF sections", "[A]\na=1\n", "B", "b", "2", "[A]\na=1\n[B]\nb=2\n"},
     {"UTF-8 file stays UTF-8", "\xEF\xBB\xBF[A]\r\na=1\r\n", "A", "a", "Grüß€",
      "\xEF\xBB\xBF[A]\r\na=Gr\xC3\xBC\xC3\x9F\xE2\x82\xAC\r\n"},
+    {"UTF-8 file without BOM stays so", "[H\xC3\xBCtte]\na=1\n", "hütte", "b", "Ωmega",
+     "[H\xC3\xBCtte]\na=1\nb=\xCE\xA9mega\n"},
+    {"ASCII file takes umlauts in Windows-1252", "[A]\r\na=1\r\n", "A", "a", "Hütte", "[A]\r\na=H\xFCtte\r\n"},
+    {"a second BOM stays", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\na=1\r\n", "A", "a", "2",
+     "\xEF\xBB\xBF\xEF\xBB\xBF[A]\r\na=2\r\n"},
+    {"a BOM inside the text stays", "\xEF\xBB\xBF[A]\r\n\xEF\xBB\xBF\r\na=1\r\n", "A", "a", "2",
+     "\xEF\xBB\xBF[A]\r\n\xEF\xBB\xBF\r\na=2\r\n"},
+    {"CR file gets CR lines", "[A]\ra=1\r", "A", "b", "2", "[A]\ra=1\rb=2\r"},
+    {"CR lines are kept on a rewrite", "[A]\ra=1\rb=2", "A", "a", "neu", "[A]\ra=neu\rb=2"},
+    {"a lone CR ends the written value", "[A]\r\n", "A", "a", "x\ry", "[A]\r\na=x\r\n"},
+    {"a key that opens a section", "[A]\r\na=1\r\n", "A", "[B]", "2", "[A]\r\na=1\r\n[B]=2\r\n"},
     {"a line break ends the value", "[A]\r\n", "A", "a", "zeile1\r\n[B]\r\nb=2", "[A]\r\na=zeile1\r\n"},
     {"comments, blanks and other lines kept byte for byte",
      "; Kopf\r\n\r\n[A]\n\t a = 1 \r\nohne Gleich\r\n;x=y\r\n\r\n[B] ; Rest\r\nb=2",
@@ -430,6 +446,100 @@ TEST(Profile, ChangeRightAfterOwnWriteIsSeen)
     writeIni(script, "Start", "Aktion2", QString("x"));
     EXPECT_EQ(folder.read("skript.txt"), QByteArray("[Start]\r\nAktion1=zwei\r\nAktion2=x\r\n"))
         << "the write builds on what another program left";
+}
+
+TEST(Profile, WritesFollowedByReadsAgree)
+{
+    GameFolder folder;
+    folder.write("data/skript.txt", "[A]\r\na=1\r\n");
+    const QString script = folder.game("\\data\\skript.txt");
+    writeIni(script, "A", "[B]", QString("2"));
+    EXPECT_EQ(readIni(script, "B", kNull), QString()) << "the new line is a header of an empty section";
+    writeIni(script, "b", "x", QString("3"));
+    EXPECT_EQ(readIni(script, "B", QString("x")), "3");
+    writeIni(script, "A", "a", kNull);
+    writeIni(script, "A", "a", QString("4"));
+    EXPECT_EQ(readIni(script, "A", QString("a")), "4");
+    EXPECT_EQ(folder.read("data/skript.txt"), QByteArray("[A]\r\na=4\r\n[B]=2\r\nx=3\r\n"));
+    writeIni(script, "A", "a", QString("Ωmega"));
+    EXPECT_EQ(readIni(script, "A", QString("a")), "?mega") << "a Windows-1252 file cannot hold it";
+}
+
+TEST(Profile, RemovingTheFirstOfTwoEqualKeysLetsTheSecondCount)
+{
+    GameFolder folder;
+    folder.write("a.ini", "[A]\r\nk=1\r\nx=0\r\nK=2\r\n");
+    writeIni(folder.game("\\a.ini"), "A", "k", kNull);
+    EXPECT_EQ(readIni(folder.game("\\a.ini"), "A", QString("k")), "2");
+    EXPECT_EQ(readIni(folder.game("\\a.ini"), "A", kNull), nulJoined({"x", "K"}));
+}
+
+// Made sparse, so that the test writes nothing of its size.
+void makeSparseFile(const QString& path, qint64 size)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(size));
+}
+
+TEST(Profile, AFileTooLargeForAGameFileIsRefusedByName)
+{
+    GameFolder folder;
+    folder.mkdir("data");
+    makeSparseFile(folder.real("data/skript.txt"), (64 << 20) + 1);
+    const QString script = folder.game("\\data\\skript.txt");
+    for (auto access : {+[](const QString& f) { readIni(f, "A", QString("a")); },
+                        +[](const QString& f) { writeIni(f, "A", "a", QString("1")); }}) {
+        try {
+            access(script);
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_TRUE(e.message().contains(folder.real("data/skript.txt"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8("zu groß"))) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(QFileInfo(folder.real("data/skript.txt")).size(), (64 << 20) + 1) << "nothing written";
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define UNDER_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define UNDER_SANITIZER 1
+#endif
+#endif
+
+// A file whose model needs more memory than the process may have: the read says so; the program does not
+// end. Runs in a child process whose address space is cut to a little above what it already uses.
+TEST(Profile, RunningOutOfMemoryIsAnErrorNotAnEnd)
+{
+#ifdef UNDER_SANITIZER
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#else
+    GameFolder folder;
+    QByteArray sections;
+    sections.reserve(40 << 20);
+    for (int i = 0; sections.size() < (40 << 20); ++i)
+        sections += "[" + QByteArray::number(i) + "]\r\nk=v\r\n";
+    folder.write("data/skript.txt", sections);
+    sections = {};
+    const QString script = folder.game("\\data\\skript.txt");
+    auto readWithLittleMemory = [&] {
+        QFile status("/proc/self/statm");
+        status.open(QIODevice::ReadOnly);
+        const rlim_t pages = status.readAll().split(' ').value(0).toULongLong();
+        const rlim_t limit = pages * rlim_t(sysconf(_SC_PAGESIZE)) + (100 << 20);
+        rlimit space{limit, limit};
+        setrlimit(RLIMIT_AS, &space);
+        try {
+            readIni(script, "7", QString("k"));
+        } catch (const RuntimeError& e) {
+            std::exit(e.message().contains("Arbeitsspeicher") ? 0 : 2);
+        }
+        std::exit(3);
+    };
+    EXPECT_EXIT(readWithLittleMemory(), testing::ExitedWithCode(0), "");
+#endif
 }
 
 } // namespace

@@ -63,21 +63,17 @@ const DecodeCase kDecodes[] = {
     {"LF lines", "a\nb\n", TextEncoding::Windows1252, {"a", "b"}, {LineEnd::Lf, LineEnd::Lf}},
     {"mixed ends, last line open", "a\r\nb\nc", TextEncoding::Windows1252, {"a", "b", "c"},
      {LineEnd::CrLf, LineEnd::Lf, LineEnd::None}},
-    {"lone CR is text", "a\rb\n", TextEncoding::Windows1252, {"a\rb"}, {LineEnd::Lf}},
+    {"lone CR ends a line", "a\rb\n", TextEncoding::Windows1252, {"a", "b"}, {LineEnd::Cr, LineEnd::Lf}},
+    {"CR before CR LF", "a\r\r\nb", TextEncoding::Windows1252, {"a", "", "b"},
+     {LineEnd::Cr, LineEnd::CrLf, LineEnd::None}},
+    {"LF CR is two ends", "a\n\rb\r", TextEncoding::Windows1252, {"a", "", "b"},
+     {LineEnd::Lf, LineEnd::Cr, LineEnd::Cr}},
     {"blank lines", "\r\n\r\nx\r\n", TextEncoding::Windows1252, {"", "", "x"},
      {LineEnd::CrLf, LineEnd::CrLf, LineEnd::CrLf}},
     {"empty file", "", TextEncoding::Windows1252, {}, {}},
-    {"umlauts in Windows-1252", "[S\xE4tze]\r\n", TextEncoding::Windows1252, {QString::fromUtf8("[Sätze]")},
-     {LineEnd::CrLf}},
-    {"UTF-8 with BOM", "\xEF\xBB\xBF[S\xC3\xA4tze]\n", TextEncoding::Utf8WithBom, {QString::fromUtf8("[Sätze]")},
-     {LineEnd::Lf}},
-    {"BOM but invalid UTF-8 stays 8-bit", "\xEF\xBB\xBF\xE4\r\n", TextEncoding::Windows1252,
-     {QString::fromUtf8("ï»¿ä")}, {LineEnd::CrLf}},
-    {"UTF-8 without BOM is 8-bit", "\xC3\xA4\r\n", TextEncoding::Windows1252, {QString::fromUtf8("Ã¤")},
-     {LineEnd::CrLf}},
 };
 
-TEST(TextFile, DecodesLinesEndsAndEncodingAndEncodesBackUnchanged)
+TEST(TextFile, DecodesLinesAndTheirEndsAndEncodesBackUnchanged)
 {
     for (const DecodeCase& c : kDecodes) {
         TextFile file = decodeTextFile(c.bytes);
@@ -94,10 +90,47 @@ TEST(TextFile, DecodesLinesEndsAndEncodingAndEncodesBackUnchanged)
     }
 }
 
+struct EncodingCase {
+    const char* name;
+    QByteArray bytes;
+    TextEncoding encoding;
+    QString text; // the file's text after its mark, line ends included
+};
+
+const EncodingCase kEncodings[] = {
+    {"ASCII only", "[Start]\r\n", TextEncoding::Windows1252, QString::fromUtf8("[Start]\r\n")},
+    {"umlauts in Windows-1252", "[S\xE4tze]\r\n", TextEncoding::Windows1252, QString::fromUtf8("[Sätze]\r\n")},
+    {"Windows-1252 that looks almost like UTF-8", "H\xC3tte\r\n", TextEncoding::Windows1252, QString::fromUtf8("HÃtte\r\n")},
+    {"UTF-8 with BOM", "\xEF\xBB\xBF[S\xC3\xA4tze]\n", TextEncoding::Utf8WithBom, QString::fromUtf8("[Sätze]\n")},
+    {"UTF-8 with BOM, ASCII text", "\xEF\xBB\xBF[A]\n", TextEncoding::Utf8WithBom, QString::fromUtf8("[A]\n")},
+    {"BOM but invalid UTF-8 stays 8-bit", "\xEF\xBB\xBF\xE4\r\n", TextEncoding::Windows1252, QString::fromUtf8("ï»¿ä\r\n")},
+    {"UTF-8 without BOM holding umlauts", "H\xC3\xBCtte\r\n", TextEncoding::Utf8, QString::fromUtf8("Hütte\r\n")},
+    {"UTF-8 without BOM, four-byte character", "\xF0\x9F\x98\x80\n", TextEncoding::Utf8, QString::fromUtf8("😀\n")},
+    {"a second BOM is text", "\xEF\xBB\xBF\xEF\xBB\xBFx", TextEncoding::Utf8WithBom, QString(QChar(0xFEFF)) + u'x'},
+    {"overlong form is no UTF-8", "\xC0\xAE", TextEncoding::Windows1252, QString::fromUtf8("À®")},
+    {"encoded surrogate is no UTF-8", "\xED\xA0\x80", TextEncoding::Windows1252, QString::fromUtf8("í\u00A0€")},
+    {"above U+10FFFF is no UTF-8", "\xF4\x90\x80\x80", TextEncoding::Windows1252, QString::fromUtf8("ô\u0090€€")},
+    {"cut-off sequence is no UTF-8", "Gr\xC3", TextEncoding::Windows1252, QString::fromUtf8("GrÃ")},
+};
+
+TEST(TextFile, EncodingFollowsTheBytesAndIsWrittenBackAsItCame)
+{
+    for (const EncodingCase& c : kEncodings) {
+        const TextFile file = decodeTextFile(c.bytes);
+        EXPECT_EQ(file.encoding, c.encoding) << c.name;
+        QString text;
+        for (const TextLine& line : file.lines)
+            text += line.text + QString::fromLatin1(lineEndBytes(line.end).toByteArray());
+        EXPECT_EQ(text, c.text) << c.name;
+        EXPECT_EQ(encodeTextFile(file), c.bytes) << c.name;
+    }
+}
+
 TEST(TextFile, AddedLinesFollowTheFilesStyle)
 {
     EXPECT_EQ(decodeTextFile("a\nb\r\n").newLineEnd(), LineEnd::Lf) << "the first line end sets the style";
     EXPECT_EQ(decodeTextFile("a\r\nb\n").newLineEnd(), LineEnd::CrLf);
+    EXPECT_EQ(decodeTextFile("a\rb\n").newLineEnd(), LineEnd::Cr);
     EXPECT_EQ(decodeTextFile("a").newLineEnd(), LineEnd::CrLf) << "CR LF when the file has no line end";
     EXPECT_EQ(decodeTextFile("").newLineEnd(), LineEnd::CrLf);
 }
@@ -126,7 +159,8 @@ TEST(TextFile, RewriteReplacesTheWholeFile)
     folder.write("a.txt", "a long old content\r\n");
     ASSERT_TRUE(writeFileBytes(folder.real("a.txt"), "new\r\n"));
     EXPECT_EQ(folder.read("a.txt"), QByteArray("new\r\n"));
-    EXPECT_EQ(QDir(folder.program()).entryList(QDir::Files), QStringList({"a.txt"})) << "nothing left beside it";
+    EXPECT_EQ(QDir(folder.program()).entryList(QDir::Files | QDir::Hidden), QStringList({"a.txt"}))
+        << "nothing left beside it";
 }
 
 TEST(TextFile, FailedRewriteLeavesTheOldFileByteForByte)
@@ -141,7 +175,7 @@ TEST(TextFile, FailedRewriteLeavesTheOldFileByteForByte)
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(folder.read("skript.txt"), old);
-    EXPECT_EQ(QDir(folder.program()).entryList(QDir::Files), QStringList({"skript.txt"}))
+    EXPECT_EQ(QDir(folder.program()).entryList(QDir::Files | QDir::Hidden), QStringList({"skript.txt"}))
         << "the half-written copy is removed";
 }
 

@@ -1,0 +1,38 @@
+// File state: what the data layer asks the file system to tell whether a file it read or wrote is still the
+// same. A stamp is a file's identity and state (device, inode, size, modification and change time in
+// nanoseconds); a change watch (Linux inotify) reports any change made to a file after the watch was set,
+// by any program, before the change's write call returns. The profile cache (profile.cpp) checks both; the
+// atomic writer (atomicfile.h) stamps what it wrote. Touches nothing but the file system.
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+#include <optional>
+#include <sys/types.h>
+
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t modified = 0;
+    int64_t changed = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of a regular file by its path (as QFile::encodeName gives it), or of an open file.
+std::optional<FileStamp> stampOfPath(const QByteArray& path);
+std::optional<FileStamp> stampOfOpenFile(int fd);
+
+// The real-time clock in nanoseconds, the clock file times are taken from.
+int64_t clockNow();
+
+// The change watches of this process. A watch belongs to an open file (so it is on the very file that was
+// read or written, even when its path changes at once); nothing when the system gives none or when the file
+// lies on a network file system, whose other clients' changes the watch would not see.
+namespace changeWatch {
+std::optional<int> watch(int fd);
+void release(int id);
+// Calls `changed` for each watch that has seen a change since the last call; with -1 when changes may have
+// been lost (the queue overflowed), so that every watch counts as changed.
+void collect(void (*changed)(int id, void* context), void* context);
+} // namespace changeWatch
