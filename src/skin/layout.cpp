@@ -14,20 +14,20 @@
 
 namespace {
 
-struct Scale {
-    float factor;
-    int16_t shift;
-};
-
 float times(double value, float factor) { return float(value) * factor; }
 
-// Design height and width from designSize; refused before anything changes.
-Scale scaleFor(Game& g)
+// The design size from designSize, refused before anything changes.
+struct DesignSize {
+    double height;
+    double width;
+};
+
+DesignSize designSizeOf(const QString& designSize)
 {
-    QString design = g.state.designSize;
+    QString design = designSize;
     const QString height = getField(1, design);
     const QString width = getField(2, design);
-    if (g.state.designSize.isEmpty())
+    if (designSize.isEmpty())
         throw RuntimeError(QStringLiteral("Die Skin hat keine Designgröße: ihr fehlt der Eintrag Form im Abschnitt "
                                           "Form, mit der Höhe in Feld 2 und der Breite in Feld 3."));
     if (!isNumber(height))
@@ -37,19 +37,17 @@ Scale scaleFor(Game& g)
         throw RuntimeError(
             QStringLiteral("Die Designbreite der Skin (Feld 3 des Eintrags Form) ist keine Zahl: '%1'.").arg(width));
     const double designHeight = toNumber(height);
-    const double designWidth = toNumber(width);
     // A height of 0 divides by zero, and a negative one would mirror the whole window.
     if (designHeight <= 0)
         throw RuntimeError(QStringLiteral("Die Designhöhe der Skin (Feld 2 des Eintrags Form) muss größer als 0 sein, "
                                           "nicht '%1'.")
                                .arg(height));
-
-    const int16_t screenHeight = roundToInteger(g.platform.screenHeightTwips() / g.platform.twipsPerPixelY());
-    const int16_t screenWidth = roundToInteger(g.platform.screenWidthTwips() / g.platform.twipsPerPixelX());
-    const float factor = float(double(screenHeight) / designHeight);
-    const float centred = (float(screenWidth) - float(designWidth) * factor) / 2.0f;
-    return {factor, roundToInteger(centred)};
+    return {designHeight, toNumber(width)};
 }
+
+using Scale = DesignFit;
+
+Scale scaleFor(Game& g) { return fitDesign(g, g.state.designSize); }
 
 enum class Group { Fonts, Boxes, Images, None };
 
@@ -72,12 +70,20 @@ Group groupOf(const Control& c)
 
 // Buttons, labels, text boxes, list boxes and picture boxes: top and left go down to whole numbers; the
 // shift is added as it is in the control's own unit, so inside the twip panels it moves by that many twips.
+// The vertical shift moves only what lies on the window: what lies in a panel moves with its panel.
 void scaleControl(Control& c, const Scale& s, bool withFont)
 {
-    c.setGeometry(std::floor(times(c.left(), s.factor)) + s.shift, std::floor(times(c.top(), s.factor)),
+    const int16_t top = c.container() ? 0 : s.top;
+    c.setGeometry(std::floor(times(c.left(), s.factor)) + s.left, std::floor(times(c.top(), s.factor)) + top,
                   times(c.width(), s.factor), times(c.height(), s.factor));
     if (withFont)
         c.setFontSize(times(c.font().size, s.factor));
+}
+
+void scaleBild(Control& bild, const Scale& s)
+{
+    bild.setGeometry(times(bild.left(), s.factor) + s.left, times(bild.top(), s.factor) + s.top,
+                     times(bild.width(), s.factor), times(bild.height(), s.factor));
 }
 
 // Images lie on bild and are scaled around its (already scaled) top left corner.
@@ -90,14 +96,38 @@ void scaleImage(Control& c, const Control& bild, float factor)
 
 } // namespace
 
+QSize playArea(const Game& g)
+{
+    const int16_t width = roundToInteger(g.platform.screenWidthTwips() / g.platform.twipsPerPixelX());
+    const int16_t height = roundToInteger(g.platform.screenHeightTwips() / g.platform.twipsPerPixelY());
+    return QSize(width, height);
+}
+
+// Scaled by the height, the design fills the screen from top to bottom and is centred across it. A design
+// relatively wider than the screen (a 4:3 design on a 5:4 screen) would then be cut on both sides (the
+// centring shift is negative); it is scaled by the width instead and centred from top to bottom. Less than a
+// pixel too wide (a 1366 by 768 design on a 1920 by 1080 screen) is not cut, and keeps its factor.
+DesignFit fitDesign(const Game& g, const QString& designSize)
+{
+    const DesignSize design = designSizeOf(designSize);
+    const QSize area = playArea(g);
+    const auto centred = [](int areaSize, double designSize, float factor) {
+        return (float(areaSize) - float(designSize) * factor) / 2.0f;
+    };
+    float factor = float(double(area.height()) / design.height);
+    if (roundToInteger(centred(area.width(), design.width, factor)) < 0)
+        factor = float(double(area.width()) / design.width);
+    const int16_t top = roundToInteger(centred(area.height(), design.height, factor));
+    return {factor, roundToInteger(centred(area.width(), design.width, factor)), std::max<int16_t>(top, 0)};
+}
+
 void scaleSkinElements(Game& g)
 {
     const Scale s = scaleFor(g);
     MainWindow& window = g.frmMain;
     window.vergrößerungsfaktor = s.factor;
     Control& bild = window.bild;
-    bild.setGeometry(times(bild.left(), s.factor) + s.shift, times(bild.top(), s.factor),
-                     times(bild.width(), s.factor), times(bild.height(), s.factor));
+    scaleBild(bild, s);
     for (Control* c : window.controls()) {
         const Group group = groupOf(*c);
         if ((group == Group::Fonts || group == Group::Boxes) && c->tag() == QStringLiteral("skinbase") &&
@@ -114,8 +144,7 @@ void scaleLayout(Game& g, int16_t imagesOnly)
 
     Control& bild = window.bild;
     if (imagesOnly == 0)
-        bild.setGeometry(times(bild.left(), s.factor) + s.shift, times(bild.top(), s.factor),
-                         times(bild.width(), s.factor), times(bild.height(), s.factor));
+        scaleBild(bild, s);
 
     for (Control* c : window.controls()) {
         const Group group = groupOf(*c);

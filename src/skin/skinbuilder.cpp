@@ -10,6 +10,7 @@
 #include "data/gamepath.h"
 #include "data/profile.h"
 #include "game.h"
+#include "skin/layout.h"
 
 #include <optional>
 
@@ -162,6 +163,26 @@ void removeSkinElements(Form& window)
     }
 }
 
+// The background is always a 4:3 picture as high as the screen, centred across it; where the design is
+// scaled by the screen's width, as high as the design and from its top, so that it stays behind the design.
+// A design size that cannot be used is reported by the scaling; until then the screen's height serves.
+void placeBackground(Game& g, const QString& designSize)
+{
+    MainWindow& window = g.frmMain;
+    double top = 0;
+    double height = window.innerHeight();
+    try {
+        const DesignFit fit = fitDesign(g, designSize);
+        if (fit.top > 0) {
+            top = fit.top;
+            height = window.innerHeight() - 2.0 * fit.top;
+        }
+    } catch (const RuntimeError&) {
+    }
+    const double width = height / 3 * 4;
+    window.Background.setGeometry(window.innerWidth() / 2 - width / 2, top, width, height);
+}
+
 void buildFormEntry(const SkinSource& source)
 {
     Entry entry{source, QStringLiteral("Form"), readEntry(source, QStringLiteral("Form"), QStringLiteral("Form"))};
@@ -192,16 +213,13 @@ void buildFormEntry(const SkinSource& source)
     inField(entry, 7, [&] { font.bold = toBool(bold); });
     window.setFont(font);
 
-    // The background is always a 4:3 picture as high as the screen, centred across it.
     const QString background = entry.field(8);
     Control& bg = window.Background;
     if (background == QStringLiteral("0")) {
         bg.clearPicture();
     } else {
         inField(entry, 8, [&] { bg.setPicture(pictureOfField(source, QStringLiteral("\\skins\\") + background)); });
-        const double height = window.innerHeight();
-        const double width = height / 3 * 4;
-        bg.setGeometry(window.innerWidth() / 2 - width / 2, 0, width, height);
+        placeBackground(g, entry.field(2) + QStringLiteral(";") + entry.field(3));
         bg.setVisible(true);
         window.sendToBack(bg);
     }

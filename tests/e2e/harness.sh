@@ -320,7 +320,7 @@ e2e_skin_layout() {
     awk -v sw="$E2E_SCREEN_W" -v sh="$E2E_SCREEN_H" -v form="$form" -v bild="$bild" 'BEGIN {
         split(form, f, ";"); split(bild, b, ";")
         factor = sh / f[2]
-        if (f[3] * factor > sw) factor = sw / f[3]
+        if (f[3] * factor > sw + 1) factor = sw / f[3]
         printf "%s %d %s %s %s %s\n", factor, int((sw - f[3] * factor) / 2), b[1], b[2], b[3], b[4] }'
 }
 
@@ -333,7 +333,7 @@ e2e_skin_shift_y() {
     awk -v sw="$E2E_SCREEN_W" -v sh="$E2E_SCREEN_H" -v form="$form" 'BEGIN {
         split(form, f, ";")
         factor = sh / f[2]
-        if (f[3] * factor > sw) factor = sw / f[3]
+        if (f[3] * factor > sw + 1) factor = sw / f[3]
         printf "%d\n", int((sh - f[2] * factor) / 2 + 0.5) }'
 }
 

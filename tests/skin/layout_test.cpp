@@ -27,7 +27,9 @@ struct ScreenCase {
     int screenWidth, screenHeight;
     const char* designSize; // height;width
     float factor;
-    int shift;
+    int shift;        // of the left edge
+    int shiftY = 0;   // of the top edge
+    bool byWidth = false; // the design is relatively wider than the screen
 };
 
 const ScreenCase kScreenCases[] = {
@@ -38,7 +40,19 @@ const ScreenCase kScreenCases[] = {
     {"4:3 design on a 16:9 screen is centred", 1366, 768, "768;1024", 1.0f, 171},
     {"4:3 design on a full HD screen", 1920, 1080, "768;1024", 1.40625f, 240},
     {"4:3 design on a smaller 4:3 screen", 800, 600, "768;1024", 0.78125f, 0},
-    {"wide design on a 4:3 screen shifts to the left", 1024, 768, "768;1366", 1.0f, -171},
+    // A 4:3 design on the common screen shapes: only the 5:4 screen is relatively narrower than the design.
+    {"4:3 design on a 4:3 screen", 1024, 768, "768;1024", 1.0f, 0},
+    {"4:3 design on a 5:4 screen fits by its width", 1280, 1024, "768;1024", 1.25f, 0, 32, true},
+    {"4:3 design on a 16:9 screen", 1920, 1080, "768;1024", 1.40625f, 240},
+    {"4:3 design on a 16:10 screen", 1680, 1050, "768;1024", 1.3671875f, 140},
+    {"4:3 design on a 21:9 screen", 2560, 1080, "768;1024", 1.40625f, 560},
+    // A 16:9 design is wider than every shape but 21:9.
+    {"16:9 design on a 4:3 screen fits by its width", 1024, 768, "768;1366", 1024.0f / 1366, 0, 96, true},
+    {"16:9 design on a 5:4 screen fits by its width", 1280, 1024, "768;1366", 1280.0f / 1366, 0, 152, true},
+    {"16:9 design on a 16:10 screen fits by its width", 1680, 1050, "768;1366", 1680.0f / 1366, 0, 53, true},
+    {"16:9 design on a 16:9 screen", 1366, 768, "768;1366", 1.0f, 0},
+    {"less than a pixel too wide keeps its factor", 1920, 1080, "768;1366", 1.40625f, 0},
+    {"16:9 design on a 21:9 screen", 2560, 1080, "768;1366", 1.40625f, 320},
 };
 
 class ScreenSizes : public ::testing::TestWithParam<ScreenCase> {};
@@ -49,14 +63,18 @@ TEST_P(ScreenSizes, GiveFactorAndShift)
     const ScreenCase& c = GetParam();
     SkinGame game(c.screenWidth, c.screenHeight);
     game.g().state.designSize = c.designSize;
-    // bild at the design's left edge ends at the shift.
+    // bild at the design's top left corner ends at the shifts.
     game.w().bild.setGeometry(0, 0, 100, 100);
 
     scaleLayout(game.g(), 0);
 
     EXPECT_FLOAT_EQ(game.w().vergrößerungsfaktor, c.factor);
     EXPECT_FLOAT_EQ(game.w().bild.left(), float(c.shift));
+    EXPECT_FLOAT_EQ(game.w().bild.top(), float(c.shiftY));
     EXPECT_FLOAT_EQ(game.w().bild.width(), 100 * c.factor);
+    // Where the design fits, its height fills the screen as it always did.
+    const float byHeight = float(double(c.screenHeight) / QString(c.designSize).section(';', 0, 0).toDouble());
+    EXPECT_EQ(game.w().vergrößerungsfaktor == byHeight, !c.byWidth);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, ScreenSizes, ::testing::ValuesIn(kScreenCases), CaseName());
@@ -195,6 +213,32 @@ TEST(Layout, TopAndLeftOfGroupedControlsGoDownToWholeNumbers)
     EXPECT_EQ(w.skinpicturebox(1)->width(), 15);
     EXPECT_EQ(w.bild.left(), 4.5 + 233);
     EXPECT_EQ(w.bild.top(), 4.5);
+}
+
+// Scaled by the width, the design is centred from top to bottom: what lies on the window moves down by the
+// shift, what lies in a panel moves with its panel, the place's images with bild.
+TEST(Layout, ADesignWiderThanTheScreenIsCentredFromTopToBottom)
+{
+    SkinGame game(1280, 1024); // design 300 by 400: factor 3.2, 960 high, 32 from the top
+    game.folder.writePicture("data/vase.png", 30, 20);
+    game.writeSkinWithObjects({"Button1=Los;10;20;30;50;Arial;8;False;True;0",
+                               "PictureBox1=1;0;True;10;20;30;50;True;False;0;0;True;0"});
+    loadSkinFile(game.g(), kSkinName, 0, true, false);
+    applyBildEntry(game.g(), "test");
+    scaleLayout(game.g(), 0);
+    game.writeSkin({"[Objekte]", "Image1=0;0;True;10;20;1;1;False;vase.png;True;0"}, "data/01.txt");
+    loadSkinFile(game.g(), "\\data\\01.txt", 0, false, false);
+    scaleLayout(game.g(), -1);
+
+    MainWindow& w = game.w();
+    EXPECT_FLOAT_EQ(w.vergrößerungsfaktor, 3.2f);
+    expectBox(w.bild, {0, 20 * 3.2 + 32, 400 * 3.2, 200 * 3.2});
+    expectBox(*w.skinbutton(1), {64, 32 + 32, 160, 96});
+    expectBox(*w.skinpicturebox(1), {64, 32 + 32, 160, 96});
+    expectBox(*w.skinimage(1), {64, 30 * 3.2 + 32, 96, 64});
+    // Picture2 on the window moves down; the slot buttons inside it do not move again.
+    expectBox(w.Picture2, {76, 435 + 32, 680 * 3.2, 423 * 3.2});
+    EXPECT_NEAR(w.Spielstand(0).top(), 1320 * 3.2, 1e-3);
 }
 
 // ---------------------------------------------------------------------------------------------------------

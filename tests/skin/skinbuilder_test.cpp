@@ -14,6 +14,8 @@
 
 namespace {
 
+using skintest::Box;
+using skintest::expectBox;
 using skintest::kBild;
 using skintest::kForm;
 using skintest::kSkinName;
@@ -73,6 +75,31 @@ TEST(SkinBuilder, FormEntryDressesTheWindowAndCoversTheScreen)
     // Behind every other image and label, also those that came before it and the skin's own.
     EXPECT_EQ(zPosition(w, &bg), 0);
     EXPECT_GT(zPosition(w, w.skinlabel(1)), zPosition(w, &bg));
+}
+
+// Where the design is scaled by the screen's width (a 4:3 design on a 5:4 screen), the background is as high
+// as the design and starts where it starts, so that it stays behind it.
+TEST(SkinBuilder, TheBackgroundStaysBehindADesignCentredFromTopToBottom)
+{
+    struct Case {
+        const char* name;
+        int screenWidth, screenHeight;
+        const char* designSize;
+        Box background;
+    };
+    const Case kCases[] = {
+        {"4:3 design on a 5:4 screen", 1280, 1024, "768;1024", {0, 32, 1280, 960}},
+        {"4:3 design on a 4:3 screen: as high as the screen", 1024, 768, "768;1024", {0, 0, 1024, 768}},
+        {"16:9 design on a 4:3 screen: narrower than the design", 1024, 768, "768;1366", {128, 96, 768, 576}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        SkinGame game(c.screenWidth, c.screenHeight);
+        game.writeSkin({"[Form]", QString("Form=Spiel;%1;False;hinten.jpg;0").arg(QString(c.designSize) + ";0;Arial;10")});
+        game.folder.writePicture("skins/hinten.jpg", 40, 30, Qt::darkBlue);
+        loadSkinFile(game.g(), kSkinName, 0, true, false);
+        expectBox(game.w().Background, c.background);
+    }
 }
 
 TEST(SkinBuilder, ZeroForBackgroundAndPointerDropsThePictureAndKeepsThePointer)
