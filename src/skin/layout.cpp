@@ -94,6 +94,14 @@ void scaleImage(Control& c, const Control& bild, float factor)
     c.setVisible(true);
 }
 
+// A panel tagged "Noscale" keeps its design size, so the controls inside it keep theirs too: scaled or moved
+// by the shift they would leave the panel (the code panel's "Code holen" and "Holen" would lie outside it on
+// any screen wider than the design) and could no longer be clicked.
+bool inUnscaledPanel(const Control& c)
+{
+    return c.container() && c.container()->tag() == QStringLiteral("Noscale");
+}
+
 } // namespace
 
 QSize playArea(const Game& g)
@@ -150,7 +158,7 @@ void scaleLayout(Game& g, int16_t imagesOnly)
         const Group group = groupOf(*c);
         const QString& tag = c->tag();
         if (imagesOnly == 0 && (group == Group::Fonts || group == Group::Boxes)) {
-            if (tag != QStringLiteral("Noscale"))
+            if (tag != QStringLiteral("Noscale") && !inUnscaledPanel(*c))
                 scaleControl(*c, s, group == Group::Fonts);
             continue;
         }

@@ -1,8 +1,9 @@
 // Layout scaling: fits the skin's design size to the screen. One factor (screen height / design height, or
 // screen width / design width where the design is relatively wider than the screen) multiplies every
 // position, size and font; one shift centres the design across the screen, another from top to bottom where
-// it is scaled by the width. Start-up scales everything once; scene loading scales only the images of a new
-// place. Writes vergrößerungsfaktor.
+// it is scaled by the width. A control tagged "Noscale", and one inside a panel tagged so, keeps its place,
+// size and font. Start-up scales everything once; scene loading scales only the images of a new place.
+// Writes vergrößerungsfaktor.
 #pragma once
 
 #include <QSize>

@@ -167,10 +167,12 @@ TEST_F(WorkedExample, TagsAndKindsDecideWhatIsScaled)
     expectBox(w.Picture1, {144, 56, 94, 73});
     expectBox(w.Background, {232, 32, 49, 17});
     EXPECT_EQ(w.Label6.font().size, 12);
-    // Untagged controls inside the code panel are scaled and shifted within it.
-    expectBox(w.Command8, {547 + 120, 72, 137 * 1.8, 25 * 1.8});
-    expectBox(w.List1, {14 + 120, 129, 481 * 1.8, 82 * 1.8});
-    EXPECT_NEAR(w.Text2.font().size, 12 * 1.8, 1e-4);
+    // So do the untagged controls inside the code panel: scaled and shifted they would leave the panel.
+    expectBox(w.Command8, {304, 40, 137, 25});
+    expectBox(w.Command9, {488, 72, 97, 81});
+    expectBox(w.List1, {8, 72, 481, 82});
+    expectBox(w.Text2, {40, 40, 257, 27});
+    EXPECT_EQ(w.Text2.font().size, 12);
     // Timers, media players and the file list box are never touched.
     expectBox(w.Player, {312, 96, 24, 13});
     expectBox(w.WindowsMediaPlayer1, {320, 456, 384, 245});
