@@ -115,6 +115,15 @@ void applyKindDefaults(Control& c)
     case K::MediaPlayer:
         c.setBorderStyle(0);
         break;
+    case K::TextBox:
+    case K::ListBox:
+    case K::FileListBox:
+        // Boxes the author types into or chooses from stand out from their panel: framed, in the
+        // system's window colours.
+        c.setBorderStyle(1);
+        c.setBackColor(0x80000005);
+        c.setForeColor(0x80000008);
+        break;
     default:
         break;
     }

@@ -172,6 +172,10 @@ TEST(MainWindow, SingleControlsHaveTheirDesignSettings)
     EXPECT_EQ(w.achievementtimer.interval(), 0);
     EXPECT_EQ(w.File1.filePattern(), "*.mp3");
     EXPECT_TRUE(w.Text1.multiLine());
+    for (const Control* c : {&w.Text1, &w.Text2, &w.List1, &w.File1, &w.cmdInfo}) {
+        EXPECT_EQ(c->borderStyle(), 1) << nameOf(*c);
+        EXPECT_EQ(c->backColor(), int32_t(0x80000005)) << nameOf(*c) << ": the system's window colour";
+    }
 
     for (const Control* c : {&w.Label2, &w.cmdSpeed, &w.cmdInfo, &w.Label3, &w.Label4})
         EXPECT_TRUE(c->centred()) << nameOf(*c);
