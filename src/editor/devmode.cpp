@@ -1,38 +1,59 @@
-// The right click on the place area is built; the rest is a placeholder until this subsystem is built.
 #include "editor/devmode.h"
 
+#include "data/conversions.h"
+#include "data/profile.h"
+#include "editor/codepanel.h"
 #include "editor/deletion.h"
 #include "editor/positionpanel.h"
 #include "game.h"
+#include "items/inventory.h"
+#include "script/interpreter.h"
+#include "script/status.h"
 #include "toolkit/events.h"
 
-// Only the right button counts. The held item is dropped whether or not developer mode is on.
-void bildMouseDown(Game& g, int button)
-{
-    if (button != MouseButton::Right)
-        return;
-    g.frmMain.Itempicture.setVisible(false);
-    g.frmMain.Itembenutzung = false;
-    if (g.state.devMode)
-        g.platform.popupMenu(g.xtra, g.xtra.mnuCodemenü);
-}
-
-void devButtonClicked(Game& g) {}
-void varButtonClicked(Game& g) {}
-void invButtonClicked(Game& g) {}
-void bugButtonClicked(Game& g) {}
-void codeButtonClicked(Game& g) {}
-void menuEntryChosen(Game& g, const QString& entryName)
-{
-    if (entryName == QStringLiteral("mnuBearbeiten"))
-        openPositionPanel(g, true);
-    else if (entryName == QStringLiteral("mnuVerschieben"))
-        openPositionPanel(g, false);
-    else if (entryName == QStringLiteral("mnuImagedel"))
-        deleteSelectedImage(g);
-}
-
 namespace {
+
+const QString kNoAddressHint = QStringLiteral(
+    "Für dieses Spiel ist keine Emailadresse für Fehlerberichte eingetragen.\r\n"
+    "Sie steht in der Datei config.ini im Abschnitt [Optionen] als BugReportEmail=...");
+
+QString bugReportText(const QString& address)
+{
+    if (address.isEmpty())
+        return kNoAddressHint;
+    return QStringLiteral("Bitte schreibt mir eine Email an '") + address
+           + QStringLiteral("' um mir alle Fehler/Ideen die euch auf-/einfallen mitzuteilen.\r\n"
+                            "Wenn es möglich ist, schreibt mir eure Bildschirmauflösung dazu!\r\n"
+                            "[Wendrik]");
+}
+
+// The action script of the Image whose menu was opened, run as it stands: no check for an open code panel
+// and no held item, unlike a click on the Image itself.
+void runSelectedAktion(Game& g)
+{
+    const QString key = QStringLiteral("Aktion") + QString::number(g.state.selectedImage);
+    runScript(g, readIni(g.scriptFile(), g.state.currentBild, key), 0, ScriptOrigin{g.state.currentBild, key});
+}
+
+void copyBugReportAddress(Game& g)
+{
+    const QString address = bugReportAddress(g);
+    if (address.isEmpty())
+        return; // nothing to copy: the author's clipboard keeps what it holds
+    g.platform.clearClipboard();
+    g.platform.setClipboardText(address);
+    showStatus(g, QStringLiteral("Kopiert..."), 0);
+}
+
+void bugPanelEvent(Game& g, Control& control, const Event& event)
+{
+    if (event.type != EventType::Click)
+        return;
+    if (&control == &g.frmMain.Command6)
+        copyBugReportAddress(g);
+    else if (&control == &g.frmMain.Command7)
+        g.frmMain.Picture6.setVisible(false);
+}
 
 bool inside(const Control& control, const Control& panel)
 {
@@ -45,8 +66,107 @@ bool inside(const Control& control, const Control& panel)
 
 } // namespace
 
+// Only the right button counts. The held item is dropped whether or not developer mode is on.
+void bildMouseDown(Game& g, int button)
+{
+    if (button != MouseButton::Right)
+        return;
+    g.frmMain.Itempicture.setVisible(false);
+    g.frmMain.Itembenutzung = false;
+    if (g.state.devMode)
+        g.platform.popupMenu(g.xtra, g.xtra.mnuCodemenü);
+}
+
+void devButtonClicked(Game& g)
+{
+    Control& button = g.frmMain.Devbutton;
+    const bool switchOn = button.caption().endsWith(u'F');
+    g.state.devMode = switchOn;
+    button.setCaption(switchOn ? QStringLiteral("Developermode: ON") : QStringLiteral("Developermode: OFF"));
+}
+
+void varButtonClicked(Game& g)
+{
+    g.state.bflag.clear();
+    g.state.uflag.clear();
+    g.state.cflag.clear();
+    g.state.aflag.clear();
+    moveFocusToTarget(g);
+    showStatus(g, QStringLiteral("Variablen wurden zurückgesetzt..."), 3);
+}
+
+void invButtonClicked(Game& g)
+{
+    clearInventory(g);
+    moveFocusToTarget(g);
+    showStatus(g, QStringLiteral("Inventar wurde geleert..."), 3);
+}
+
+void bugButtonClicked(Game& g)
+{
+    MainWindow& w = g.frmMain;
+    const QString address = bugReportAddress(g);
+    w.Label8.setCaption(bugReportText(address));
+    w.Command6.setEnabled(!address.isEmpty());
+    centreOverBild(g, w.Picture6);
+    w.Picture6.setVisible(true);
+}
+
+void codeButtonClicked(Game& g)
+{
+    openCodePanel(g, QStringLiteral("direkt"));
+}
+
+void menuEntryChosen(Game& g, const QString& entryName)
+{
+    struct CodeEntry {
+        const char16_t* entry;
+        const char16_t* mode;
+    };
+    static constexpr CodeEntry kCodeEntries[] = {
+        {u"mnuAktionscode", u"aktionscode"}, {u"mnuImagecode", u"imagecode"}, {u"mnuimageadd", u"imgadd"},
+        {u"mnusonder", u"sonder"},           {u"mnumusik", u"musik"},         {u"mnuunload", u"unload"},
+        {u"mnuonload", u"onload"},
+    };
+    for (const CodeEntry& e : kCodeEntries) {
+        if (entryName == QStringView(e.entry)) {
+            openCodePanel(g, QString::fromUtf16(e.mode));
+            return;
+        }
+    }
+    if (entryName == QStringLiteral("mnuAusführen"))
+        runSelectedAktion(g);
+    else if (entryName == QStringLiteral("mnuBearbeiten"))
+        openPositionPanel(g, true);
+    else if (entryName == QStringLiteral("mnuVerschieben"))
+        openPositionPanel(g, false);
+    else if (entryName == QStringLiteral("mnuImagedel"))
+        deleteSelectedImage(g);
+}
+
 void editorPanelEvent(Game& g, Control& control, const Event& event)
 {
-    if (inside(control, g.frmMain.Picture1))
+    if (inside(control, g.frmMain.Picture5))
+        codePanelEvent(g, control, event);
+    else if (inside(control, g.frmMain.Picture1))
         positionPanelEvent(g, control, event);
+    else if (inside(control, g.frmMain.Picture6))
+        bugPanelEvent(g, control, event);
+}
+
+QString bugReportAddress(const Game& g)
+{
+    return readIni(g.path(QStringLiteral("\\config.ini")), QStringLiteral("Optionen"), QStringLiteral("BugReportEmail"));
+}
+
+void centreOverBild(Game& g, Control& panel)
+{
+    const Control& bild = g.frmMain.bild;
+    const double width = roundToLong(bild.width());
+    panel.setLeft(roundToLong(width / 2 - panel.width() / 2 + bild.left()));
+}
+
+void moveFocusToTarget(Game& g)
+{
+    g.frmMain.setFocus(g.frmMain.skinbutton(0));
 }

@@ -1,7 +1,12 @@
 // Developer mode: the toolbar along the top edge (varbutton, invbutton, codebutton, Devbutton, bugbutton),
-// the two popup menus of xtra, the right click on the place area, and the events of the editor's panels
-// (the code panel Picture5, the position panel Picture1, the bug-report panel Picture6). The event boundary
-// (app/events.cpp) hands each of these events here.
+// the two popup menus of xtra, the right click on the place area, the bug-report panel Picture6, and the
+// events of the editor's panels (the code panel Picture5, the position panel Picture1, the bug-report panel
+// Picture6). The event boundary (app/events.cpp) hands each of these events here. Touches devMode, the flag
+// arrays, the inventory, selectedImage and the toolbar's and panels' controls.
+//
+// The bug-report address is the game's setting "BugReportEmail" in section "Optionen" of config.ini, read
+// whenever the panel opens or copies it. A game without one still opens the panel: it then says where the
+// address is set, and the copy button stays disabled.
 #pragma once
 
 #include <QString>
@@ -13,12 +18,28 @@ struct Event;
 // Button pressed on bild: a right click drops the held item and, in developer mode, opens mnuCodemenü.
 void bildMouseDown(Game& g, int button);
 
+// Devbutton: flips devMode by the last character of its caption, so the design caption counts as "on".
 void devButtonClicked(Game& g);
+// varbutton: bflag, uflag, cflag and aflag over their whole ranges back to False and 0. The place on screen
+// keeps its objects: uflag only counts when a place loads.
 void varButtonClicked(Game& g);
+// invbutton: all twelve slots empty, without picture and tool tip. A held item stays on the pointer.
 void invButtonClicked(Game& g);
+// bugbutton: fills Label8 with the bug-report text and shows Picture6 centred over bild.
 void bugButtonClicked(Game& g);
+// codebutton: the code panel for direct script input.
 void codeButtonClicked(Game& g);
 // An entry of one of the two popup menus was chosen ("mnuAusführen", "mnuimageadd", ...).
 void menuEntryChosen(Game& g, const QString& entryName);
 // Any event of a panel of the editor or of a control inside one (Picture5, Picture1, Picture6 and theirs).
 void editorPanelEvent(Game& g, Control& control, const Event& event);
+
+// The bug-report address of the game; "" when config.ini names none.
+QString bugReportAddress(const Game& g);
+
+// Centres a panel horizontally over bild: its left edge becomes round(W / 2 - P / 2 + L), with W the width
+// of bild rounded, L its left edge and P the panel's width, in the window's pixels; halves round to even.
+// The top stays.
+void centreOverBild(Game& g, Control& panel);
+// Moves the keyboard focus to skinbutton element 0, so that no toolbar or panel button keeps it.
+void moveFocusToTarget(Game& g);
