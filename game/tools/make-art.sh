@@ -1,7 +1,8 @@
 #!/bin/bash
 # Draws the demo game's look and writes its skin: the background picture and the pointer in skins/, the skin
-# file skins/wald.fim, config.ini, the achievement box background in data/achievements/, and a placeholder
-# place picture data/bilder/01.jpg when the game has none yet. Needs ImageMagick's convert and iconv.
+# file skins/wald.fim, config.ini, the achievement box background in data/achievements/, the example object
+# of the editor's new-Image template (data/aktionen/BEISPIEL.jpg, data/z.cur), and a placeholder place
+# picture data/bilder/01.jpg when the game has none yet. Needs ImageMagick's convert and iconv.
 # Run from anywhere: game/tools/make-art.sh. The output is the same on every run (fixed noise seeds).
 set -euo pipefail
 
@@ -93,6 +94,14 @@ word() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $(($1 >> 8)))";
 { word 2; } | dd of="$skins/zeiger.cur" bs=1 seek=2 conv=notrunc status=none
 { word 1; word 1; } | dd of="$skins/zeiger.cur" bs=1 seek=10 conv=notrunc status=none
 
+# --- The example object of the editor's new-Image template ------------------------------------------
+# "Image hinzufügen" proposes an object showing aktionen\BEISPIEL.jpg with the pointer z.cur of data/, so
+# that the new object shows at once; the author then points it at a picture of the game.
+convert -size 96x48 xc:'#f3e4bd' -fill none -stroke '#6b4420' -strokewidth 3 -draw "rectangle 1,1 94,46" \
+    -font "$serif" -pointsize 16 -fill '#3a220c' -stroke none -gravity Center -annotate +0+0 'Beispiel' \
+    -quality 90 -strip "$game/data/aktionen/BEISPIEL.jpg"
+cp "$skins/zeiger.cur" "$game/data/z.cur"
+
 # --- Achievement box ---------------------------------------------------------------------------------
 convert "$work/parchment.png" -crop 300x76+300+200 +repage \
     -fill none -stroke '#8a5a2e' -strokewidth 3 -draw "roundrectangle 1,1 298,74 8,8" \
@@ -153,4 +162,5 @@ ini() { sed 's/$/\r/' | iconv -f UTF-8 -t WINDOWS-1252; }
     echo "Skin=wald"
     echo "[Optionen]"
     echo "MusicFade=True"
+    echo "BugReportEmail=fehlerberichte@fabelkraft.example"
 } | ini >"$game/config.ini"
