@@ -254,7 +254,7 @@ bool runHandler(const Command& entry, CommandRun& c)
 // Carries out one command; false when the whole script must stop (an empty command).
 bool dispatch(CommandRun& c)
 {
-    const QString word = c.command.first(qMin<qsizetype>(c.command.size(), 4)).toLower();
+    const QString word = commandWord(c.command);
     for (const Command& entry : kCommands) {
         if (QStringView(entry.word) == word) {
             if (!runHandler(entry, c))
@@ -272,23 +272,14 @@ bool dispatch(CommandRun& c)
 
 void runCommands(Game& g, const QString& script, int16_t heldSlot)
 {
-    QString source = script; // getField appends ";" to its list; the caller's text stays as it was
-    int16_t count = 0;
-    // The count is read only from this exact spelling, and it is the header's last character, so
-    // "Mult12" runs two commands; games rely on this. A header that does not end in a digit is reported
-    // like an invalid command, and nothing of the sequence runs.
-    if (source.startsWith(u"Mult")) {
-        const QString header = getField(1, source);
-        const QChar last = header.back();
-        if (last < u'0' || last > u'9') {
-            reportInvalidCommand(g, header);
-            return;
-        }
-        count = int16_t(last.unicode() - u'0');
+    const QString& source = script;
+    const ScriptShape shape = scriptShape(source);
+    if (shape.brokenHeader) {
+        reportInvalidCommand(g, commandField(source, 1, u';'));
+        return;
     }
-    // The commands, though, come from the fields whenever the script begins with "mult" in any case, so
-    // "mult3;a;b;c" runs a only.
-    const bool sequence = source.first(qMin<qsizetype>(source.size(), 4)).toLower() == u"mult";
+    const int16_t count = shape.count;
+    const bool sequence = shape.sequence;
     for (int16_t i = 1;; ++i) {
         // Events that ran meanwhile (under a message box, during a fade) may have ended the game: the rest
         // of the script must not run, as after "ende".
@@ -318,6 +309,43 @@ private:
 };
 
 } // namespace
+
+ScriptShape scriptShape(const QString& script)
+{
+    ScriptShape shape;
+    // The commands come from the fields whenever the script begins with "mult" in any case, so
+    // "mult3;a;b;c" runs a only.
+    shape.sequence = script.first(qMin<qsizetype>(script.size(), 4)).toLower() == u"mult";
+    // The count is read only from this exact spelling, and it is the header's last character, so
+    // "Mult12" runs two commands; games rely on this.
+    if (script.startsWith(u"Mult")) {
+        const QString header = commandField(script, 1, u';');
+        const QChar last = header.back();
+        if (last < u'0' || last > u'9')
+            shape.brokenHeader = true;
+        else
+            shape.count = int16_t(last.unicode() - u'0');
+    }
+    return shape;
+}
+
+QString commandWord(const QString& command) { return command.first(qMin<qsizetype>(command.size(), 4)).toLower(); }
+
+QStringList commandWords()
+{
+    QStringList words;
+    for (const Command& entry : kCommands)
+        words.append(QString::fromUtf16(entry.word.data(), qsizetype(entry.word.size())));
+    return words;
+}
+
+bool isCommandWord(const QString& word)
+{
+    for (const Command& entry : kCommands)
+        if (QStringView(entry.word) == word)
+            return true;
+    return false;
+}
 
 QString commandField(const QString& command, int16_t n, QChar separator)
 {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 struct Game;
@@ -32,6 +33,23 @@ constexpr int kMaxScriptDepth = 200;
 // last one is empty: the field getters start again from the front there, and a command must never take its
 // own word for a branch, nor a sequence its header or its first commands for the ones behind its end.
 QString commandField(const QString& command, int16_t n, QChar separator);
+
+// How runScript takes a script apart. A script that begins with "mult" in any case is a sequence: its
+// commands are its ";" fields from the second on. Only the exact spelling "Mult" gives a count, the header's
+// last character (so "Mult12" counts 2); any other spelling counts 0, and the sequence runs its first command
+// only. A "Mult" header that does not end in a digit runs nothing and is reported like an invalid command.
+struct ScriptShape {
+    bool sequence = false;
+    int16_t count = 0;
+    bool brokenHeader = false;
+};
+ScriptShape scriptShape(const QString& script);
+
+// The word a command is looked up by: its first four characters in small letters.
+QString commandWord(const QString& command);
+// Every word of the language, in the order of the command table. The game checker judges the same words.
+QStringList commandWords();
+bool isCommandWord(const QString& word);
 
 // heldSlot is the inventory slot of the held item for a place's "Itemsuche" script, 0 for every other.
 void runScript(Game& g, const QString& script, int16_t heldSlot, const ScriptOrigin& origin = {});

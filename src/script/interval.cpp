@@ -15,21 +15,6 @@ namespace {
 
 constexpr QChar kStepSeparator = u'%';
 
-// A time in seconds as whole milliseconds, halves to the even neighbour; nothing when the text is no number
-// or negative. Times above the 65535 ms of the old 16-bit timers are honoured as given: games wait minutes
-// between interval steps. Past what the window's timers count (about 24 days) the time is held at that.
-std::optional<int> intervalMs(const QString& seconds)
-{
-    if (!isNumber(seconds))
-        return std::nullopt;
-    const double ms = toNumber(seconds) * 1000.0;
-    if (ms < 0)
-        return std::nullopt;
-    if (ms >= double(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
-    return roundToLong(ms);
-}
-
 // A list is refused whole when one of its times cannot be honoured, so that a running list never meets a
 // time it cannot set halfway through.
 bool timesAreValid(QString steps)
@@ -38,7 +23,7 @@ bool timesAreValid(QString steps)
         const QString step = getPart(n, steps, kStepSeparator);
         if (step.isEmpty())
             return true;
-        if (isNumber(step) && !intervalMs(step))
+        if (isNumber(step) && !commandTimeMs(step))
             return false;
     }
     return true;
@@ -46,16 +31,22 @@ bool timesAreValid(QString steps)
 
 } // namespace
 
-bool startInterval(Game& g, const QString& list)
+bool isIntervalList(const QString& list)
 {
     QString fields = list;
-    const std::optional<int> first = intervalMs(getPart(1, fields, kStepSeparator));
-    if (!first)
+    if (!commandTimeMs(getPart(1, fields, kStepSeparator)))
         return false;
+    return timesAreValid(fields.mid(fields.indexOf(kStepSeparator) + 1));
+}
+
+bool startInterval(Game& g, const QString& list)
+{
+    if (!isIntervalList(list))
+        return false;
+    QString fields = list;
+    const std::optional<int> first = commandTimeMs(getPart(1, fields, kStepSeparator));
     // getPart has made the list end in "%", so the steps end in one too.
     const QString steps = fields.mid(fields.indexOf(kStepSeparator) + 1);
-    if (!timesAreValid(steps))
-        return false;
 
     g.state.intervalScript = steps;
     g.frmMain.internummer = 1;
@@ -81,7 +72,7 @@ void intervalTick(Game& g)
             runScript(g, step, 0);
             return;
         }
-        const std::optional<int> ms = intervalMs(step);
+        const std::optional<int> ms = commandTimeMs(step);
         if (!ms) { // startInterval refuses such lists; a stray one ends here rather than failing every tick
             w.intervaltimer.setEnabled(false);
             return;

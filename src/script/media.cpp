@@ -5,16 +5,29 @@
 #include "data/conversions.h"
 #include "game.h"
 
-// "wait" blocks the whole program, as games expect: nothing repaints or reacts until it is over, and the
-// ticks and clicks that fall due meanwhile are handled afterwards. A time past the 32-bit milliseconds is
-// held at the longest.
-bool waitSeconds(Game& g, const QString& seconds)
+#include <limits>
+
+// Times above the 65535 ms of the old 16-bit timers are honoured as given: games wait minutes between
+// interval steps. Past what the window's timers count (about 24 days) the time is held at that.
+std::optional<int> commandTimeMs(const QString& seconds)
 {
     if (!isNumber(seconds))
-        return false;
+        return std::nullopt;
     const double ms = toNumber(seconds) * 1000.0;
     if (ms < 0)
+        return std::nullopt;
+    if (ms >= double(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    return roundToLong(ms);
+}
+
+// "wait" blocks the whole program, as games expect: nothing repaints or reacts until it is over, and the
+// ticks and clicks that fall due meanwhile are handled afterwards.
+bool waitSeconds(Game& g, const QString& seconds)
+{
+    const std::optional<int> ms = commandTimeMs(seconds);
+    if (!ms)
         return false;
-    g.platform.sleep(ms >= double(INT32_MAX) ? INT32_MAX : roundToLong(ms));
+    g.platform.sleep(*ms);
     return true;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 struct Game;
 
@@ -18,6 +19,12 @@ struct Game;
 // false, with nothing changed, when the first time is no number or a time of the list is negative: the
 // caller reports the command as invalid. A time longer than the timer counts (about 24 days) is held at that.
 bool startInterval(Game& g, const QString& list);
+// Whether startInterval takes the list: its first time and every time step are numbers of seconds, none
+// negative. The game checker asks the same.
+bool isIntervalList(const QString& list);
+// The time of a "wait" or of an interval, seconds (locale-aware text) as whole milliseconds, halves to the
+// even neighbour, held at the longest the window's timers count; nothing when it is no number or negative.
+std::optional<int> commandTimeMs(const QString& seconds);
 // Tick of intervaltimer: runs the next script step, taking the time steps on the way; the list ends at its
 // first empty step.
 void intervalTick(Game& g);
