@@ -1,0 +1,374 @@
+#include "check/explore.h"
+
+#include "app/events.h"
+#include "check/analysis.h"
+#include "check/gamefiles.h"
+#include "check/snapshot.h"
+#include "check/privatecopy.h"
+#include "data/profile.h"
+#include "game.h"
+#include "items/itemuse.h"
+#include "script/media.h"
+#include "toolkit/headless/headless_platform.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <unordered_map>
+
+namespace {
+
+// The headless backend as the exploration needs it: an end of the game ends one try, not the search, and
+// the next try starts afresh; boxes are kept per try; sounds are not kept at all.
+class ExplorationPlatform : public HeadlessPlatform {
+public:
+    struct Box {
+        QString title;
+        QString text;
+    };
+
+    using HeadlessPlatform::messageBox;
+    int messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title) override
+    {
+        boxes.push_back(Box{title, text});
+        const bool asks = buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel;
+        return asks ? MsgResult::Yes : MsgResult::Ok;
+    }
+    void playSound(const QString&) override {}
+    void endProgram(int) override { ended_ = true; }
+    bool ending() const override { return ended_; }
+
+    void beginTry()
+    {
+        ended_ = false;
+        boxes.clear();
+    }
+
+    std::vector<Box> boxes;
+
+private:
+    bool ended_ = false;
+};
+
+struct Outcome {
+    bool ended = false;
+    bool video = false;
+    Snapshot state;
+    std::vector<ExplorationPlatform::Box> boxes;
+};
+
+QString itemName(const QString& entry) { return entry.chopped(qMin<qsizetype>(entry.size(), 4)); }
+
+// The entry whose script a step runs first, for a fault met on the way.
+Location siteOf(const Step& step)
+{
+    switch (step.kind) {
+    case Step::Kind::Click:
+        return inScript(step.place, QStringLiteral("Aktion") + QString::number(step.object));
+    case Step::Kind::UseItem:
+        return inScript(step.place, QStringLiteral("Itemsuche"));
+    case Step::Kind::ItemScript:
+        return inScript(QStringLiteral("Items"), step.item);
+    case Step::Kind::Wait:
+        return inScript(step.place, QStringLiteral("Onload"));
+    }
+    return inScript(step.place);
+}
+
+class Explorer {
+public:
+    Explorer(const GameFiles& files, const GameFacts& facts, const Findings& known, const QString& folder,
+             const ExploreOptions& options)
+        : files_(files), known_(known), keys_(facts), options_(options), game_(platform_, folder)
+    {
+    }
+
+    // Starts the game as the program does; false when it does not start or its start ends it.
+    bool start(QString& why);
+    void run();
+    ExploreResult result(const GameFacts& facts);
+
+private:
+    struct Node {
+        Snapshot state;
+        int parent = -1;
+        Step step;
+        int depth = 0;
+        std::vector<int> next;
+        bool expanded = false;
+        bool ends = false;
+        Step endStep;
+    };
+
+    std::vector<Step> stepsFrom(const Snapshot& s) const;
+    Outcome perform(const Snapshot& s, const Step& step);
+    void settle(Outcome& outcome);
+    void expand(int index);
+    int add(Snapshot state, int parent, const Step& step);
+    void noteBoxes(int index, const Step* step, const std::vector<ExplorationPlatform::Box>& boxes);
+    Walkthrough pathTo(int index) const;
+
+    const GameFiles& files_;
+    const Findings& known_;
+    StateKeys keys_;
+    ExploreOptions options_;
+    ExplorationPlatform platform_;
+    Game game_;
+    std::vector<Node> nodes_;
+    std::unordered_map<QByteArray, int> index_;
+    QHash<QString, bool> itemsuche_;  // place (case-folded) -> it has an Itemsuche script
+    QHash<QString, bool> itemScript_; // item -> it has a script of its own
+    QElapsedTimer clock_;
+    QString stoppedBy_;
+    QList<Finding> metWhilePlaying_;
+    QSet<QString> metKeys_;
+};
+
+bool Explorer::start(QString& why)
+{
+    clock_.start();
+    platform_.beginTry();
+    if (!startGame(game_)) {
+        why = platform_.ending() && platform_.boxes.empty() ? QStringLiteral("nicht möglich, das Start-Skript beendet das Spiel.")
+                                                           : QStringLiteral("nicht möglich, das Spiel startet nicht.");
+        return false;
+    }
+    Outcome first;
+    settle(first);
+    noteBoxes(-1, nullptr, first.boxes);
+    if (first.ended) {
+        why = QStringLiteral("nicht möglich, das Spiel endet gleich nach dem Start.");
+        return false;
+    }
+    add(first.state, -1, Step{});
+    return true;
+}
+
+// Every click a player can make here. An item is tried once per name, from its first slot; a place without
+// Itemsuche only says the item's remark, which changes nothing, so its objects are not tried with items.
+std::vector<Step> Explorer::stepsFrom(const Snapshot& s) const
+{
+    std::vector<Step> steps;
+    for (int16_t n : s.objects)
+        steps.push_back(Step{Step::Kind::Click, s.place, n, {}, 0, 0, false});
+    const QString placeKey = s.place.toCaseFolded();
+    auto itemsuche = itemsuche_.find(placeKey);
+    if (itemsuche == itemsuche_.end())
+        itemsuche = const_cast<QHash<QString, bool>&>(itemsuche_).insert(
+            placeKey, !files_.scriptValue(s.place, QStringLiteral("Itemsuche")).isEmpty());
+    QStringList tried;
+    for (int slot = 1; slot <= 12; ++slot) {
+        const QString entry = s.inv[size_t(slot - 1)];
+        if (entry.isEmpty() || tried.contains(entry))
+            continue;
+        tried.append(entry);
+        const QString item = itemName(entry);
+        auto own = itemScript_.find(item);
+        if (own == itemScript_.end())
+            own = const_cast<QHash<QString, bool>&>(itemScript_).insert(
+                item, !files_.scriptValue(QStringLiteral("Items"), item).isEmpty());
+        if (*own) {
+            steps.push_back(Step{Step::Kind::ItemScript, s.place, 0, item, slot, 0, false});
+            continue;
+        }
+        if (*itemsuche)
+            for (int16_t n : s.objects)
+                steps.push_back(Step{Step::Kind::UseItem, s.place, n, item, slot, 0, false});
+    }
+    if (s.interval)
+        steps.push_back(Step{Step::Kind::Wait, s.place, 0, {}, 0, s.intervalMs, false});
+    return steps;
+}
+
+// Videos end and the game settles; what it shows and where it stands is the outcome.
+void Explorer::settle(Outcome& outcome)
+{
+    Game& g = game_;
+    Control& video = g.frmMain.WindowsMediaPlayer1;
+    for (int k = 0; k < 16 && !platform_.ending() && video.visible(); ++k) {
+        outcome.video = true;
+        if (!platform_.endMedia(video))
+            atBoundary(g, [&] { videoDoubleClicked(g); });
+    }
+    outcome.ended = platform_.ending();
+    outcome.boxes = std::move(platform_.boxes);
+    platform_.boxes.clear();
+    if (!outcome.ended)
+        outcome.state = capture(g);
+}
+
+Outcome Explorer::perform(const Snapshot& s, const Step& step)
+{
+    Game& g = game_;
+    restore(g, s);
+    platform_.beginTry();
+    switch (step.kind) {
+    case Step::Kind::Click:
+        platform_.mouseDown(*g.frmMain.skinimage(step.object), MouseButton::Left, 0, 0);
+        break;
+    case Step::Kind::UseItem:
+        atBoundary(g, [&] { pickUpItem(g, step.slot); });
+        if (g.frmMain.Itembenutzung && !platform_.ending())
+            platform_.mouseDown(*g.frmMain.skinimage(step.object), MouseButton::Left, 0, 0);
+        dropHeldItem(g);
+        break;
+    case Step::Kind::ItemScript:
+        atBoundary(g, [&] { pickUpItem(g, step.slot); });
+        break;
+    case Step::Kind::Wait:
+        platform_.advance(step.waitMs);
+        break;
+    }
+    Outcome outcome;
+    settle(outcome);
+    return outcome;
+}
+
+int Explorer::add(Snapshot state, int parent, const Step& step)
+{
+    const QByteArray key = keys_.key(state);
+    if (const auto found = index_.find(key); found != index_.end())
+        return found->second;
+    if (int(nodes_.size()) >= options_.maxStates) {
+        stoppedBy_ = QStringLiteral("die Grenze von %1 Zuständen").arg(options_.maxStates);
+        return -1;
+    }
+    Node node;
+    node.state = std::move(state);
+    node.parent = parent;
+    node.step = step;
+    node.depth = parent < 0 ? 0 : nodes_[size_t(parent)].depth + 1;
+    nodes_.push_back(std::move(node));
+    const int index = int(nodes_.size()) - 1;
+    index_.emplace(key, index);
+    return index;
+}
+
+void Explorer::expand(int index)
+{
+    const Snapshot state = nodes_[size_t(index)].state;
+    bool whole = true;
+    for (Step step : stepsFrom(state)) {
+        Outcome outcome = perform(state, step);
+        step.video = outcome.video;
+        noteBoxes(index, &step, outcome.boxes);
+        if (outcome.ended) {
+            Node& node = nodes_[size_t(index)];
+            if (!node.ends)
+                node.endStep = step;
+            node.ends = true;
+            continue;
+        }
+        const int next = add(std::move(outcome.state), index, step);
+        if (next < 0) {
+            whole = false;
+            continue;
+        }
+        std::vector<int>& edges = nodes_[size_t(index)].next;
+        if (next != index && std::find(edges.begin(), edges.end(), next) == edges.end())
+            edges.push_back(next);
+    }
+    nodes_[size_t(index)].expanded = whole;
+}
+
+void Explorer::run()
+{
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        if (!stoppedBy_.isEmpty())
+            return;
+        if (clock_.elapsed() > options_.maxSeconds * 1000) {
+            stoppedBy_ = QStringLiteral("die Grenze von %1 Sekunden").arg(options_.maxSeconds);
+            return;
+        }
+        expand(int(i));
+    }
+}
+
+// A box the game showed while playing is a fault a player meets. Those that the static checks already
+// reported (the same box, or an error at the same entry) are not reported again.
+void Explorer::noteBoxes(int index, const Step* step, const std::vector<ExplorationPlatform::Box>& boxes)
+{
+    const Location site = step ? siteOf(*step) : inScript(QStringLiteral("Start"), QStringLiteral("Start"));
+    for (const ExplorationPlatform::Box& box : boxes) {
+        const QString key = boxKey(box.title, box.text);
+        if (known_.predicts(key))
+            continue;
+        const Location at = locationOf(box.text, site);
+        if (known_.hasErrorAt(at.section, at.entry))
+            continue;
+        const QString seen = at.section.toCaseFolded() + u'\n' + at.entry.toCaseFolded() + u'\n' + key;
+        if (metKeys_.contains(seen))
+            continue;
+        metKeys_.insert(seen);
+        Walkthrough way = index < 0 ? Walkthrough() : pathTo(index);
+        if (step)
+            way.append(*step);
+        metWhilePlaying_.append(Finding{Severity::Error, at.file, at.section, at.entry, at.field,
+                                        QStringLiteral("Beim Spielen erscheint die Meldung „") + at.cause +
+                                            QStringLiteral("“."),
+                                        way});
+    }
+}
+
+Walkthrough Explorer::pathTo(int index) const
+{
+    Walkthrough way;
+    for (int i = index; i >= 0 && nodes_[size_t(i)].parent >= 0; i = nodes_[size_t(i)].parent)
+        way.prepend(nodes_[size_t(i)].step);
+    return way;
+}
+
+ExploreResult Explorer::result(const GameFacts& facts)
+{
+    std::vector<ExploredState> states;
+    states.reserve(nodes_.size());
+    for (const Node& node : nodes_)
+        states.push_back(ExploredState{&node.state, node.parent, &node.next, node.expanded, node.ends});
+    Analysis analysis = analyse(files_, facts, states);
+
+    ExploreResult out;
+    Exploration& e = out.exploration;
+    e.ran = true;
+    e.states = int(nodes_.size());
+    e.complete = stoppedBy_.isEmpty() && analysis.allExpanded;
+    e.stoppedBy = stoppedBy_;
+    e.seconds = clock_.elapsed() / 1000.0;
+    e.places = analysis.places;
+    e.items = analysis.items;
+    e.achievements = analysis.achievements;
+    for (auto it = analysis.firstAchievement.begin(); it != analysis.firstAchievement.end(); ++it)
+        e.achievementWalkthroughs.insert(it.key(), pathTo(it.value()));
+    e.endPresent = facts.endPresent;
+    if (analysis.firstEnd >= 0) {
+        e.endReachable = true;
+        e.endWalkthrough = pathTo(analysis.firstEnd);
+        e.endWalkthrough.append(nodes_[size_t(analysis.firstEnd)].endStep);
+    }
+    for (int index : analysis.deadEndEntries.mid(0, 20))
+        e.deadEnds.append(DeadEnd{nodes_[size_t(index)].state.place, pathTo(index)});
+    e.deadEndStates = analysis.deadEndStates;
+    out.findings = metWhilePlaying_;
+    return out;
+}
+
+} // namespace
+
+ExploreResult explore(const GameFiles& files, const GameFacts& facts, const Findings& known,
+                      const ExploreOptions& options)
+{
+    ExploreResult none;
+    PrivateCopy copy(files.folder());
+    if (!copy.isValid()) {
+        none.exploration.notRun = QStringLiteral("nicht möglich, die Kopie des Spielordners zum Durchspielen ließ sich nicht anlegen.");
+        return none;
+    }
+    Explorer explorer(files, facts, known, copy.path(), options);
+    QString why;
+    if (!explorer.start(why)) {
+        none.exploration.notRun = why;
+        return none;
+    }
+    explorer.run();
+    ExploreResult result = explorer.result(facts);
+    addPlayFindings(files, facts, known, result);
+    return result;
+}

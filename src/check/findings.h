@@ -1,0 +1,62 @@
+// The findings of the static checks as they are collected: each with the file, section, entry and field
+// where it stands, and what a player would see of it. Sorted for the report by file (config.ini, skins,
+// the script file, items, achievements, save slots), then by the order of sections and entries in the file.
+#pragma once
+
+#include "check/report.h"
+
+#include <QSet>
+#include <QString>
+#include <optional>
+
+class GameFiles;
+
+// Where a message of the game's own code says a fault stands, and the fault itself.
+struct Location {
+    QString file;
+    QString section;
+    QString entry;
+    std::optional<int> field;
+    QString cause; // the message without the place
+};
+
+// Reads the place from the messages of the skin builder ("Fehler in der Skin-Datei \skins\x.fim, Eintrag
+// Button2, Feld 4: ..."), the achievement box ("..., Abschnitt Achievement, Eintrag Icon, Feld 3: ..."),
+// scene loading ("Fehler beim Laden von Bild 01 aus \data\skript.txt, Eintrag Image2, Feld 9: ...") and the
+// interpreter ("... (Datei \data\skript.txt, Abschnitt [01], Eintrag Aktion1)"). A message that names no
+// place gets the fallback's, with the whole message as its cause.
+Location locationOf(const QString& message, const Location& fallback);
+
+// What a player sees of a fault, as a key: the interpreter's two boxes by their cause, every other box by its
+// text. The static checks predict these keys; the exploration reads them off the boxes the game shows.
+QString invalidCommandBox(const QString& command);
+QString missingScriptBox();
+QString boxKey(const QString& title, const QString& text);
+
+class Findings {
+public:
+    // playerSees: the message box this fault brings up in the game, when it brings one; a box that the game
+    // shows while the checker plays it is then already reported here.
+    void error(const Location& at, const QString& message, const QString& playerSees = {});
+    void warning(const Location& at, const QString& message);
+    void add(Finding finding);
+
+    bool predicts(const QString& boxText) const { return predicted_.contains(boxText); }
+    bool hasErrorAt(const QString& section, const QString& entry) const;
+    // Some finding stands at this file, section and entry.
+    bool reported(const Location& at) const;
+    int errorCount() const;
+
+    // Ordered by file and place; the same finding twice is kept once.
+    QList<Finding> sorted(const GameFiles& files) const;
+
+private:
+    QList<Finding> findings_;
+    QSet<QString> predicted_;
+};
+
+// A location in the script file.
+inline Location inScript(const QString& section, const QString& entry = {}, std::optional<int> field = {})
+{
+    return Location{QStringLiteral("\\data\\skript.txt"), section, entry, field, {}};
+}

@@ -1,0 +1,151 @@
+#include "check/gamefiles.h"
+
+#include "data/gamepath.h"
+#include "data/inifile.h"
+#include "data/profile.h"
+#include "data/textfile.h"
+
+#include <QDir>
+#include <algorithm>
+
+namespace {
+
+QString folded(const QString& name) { return name.trimmed().toCaseFolded(); }
+
+} // namespace
+
+ProfileLayout::ProfileLayout(const QString& path)
+{
+    const QString real = resolveGamePath(path);
+    if (real.isEmpty())
+        return;
+    const std::optional<TextFile> text = readTextFile(real);
+    if (!text)
+        return;
+    const IniFile ini = parseIniFile(*text);
+    for (const IniSection& section : ini.sections) {
+        const QString key = folded(section.name);
+        if (sectionIndex_.contains(key))
+            continue; // the profile reader takes the first of two sections of one name
+        sectionIndex_.insert(key, int(sections_.size()));
+        sections_.append(section.name);
+        const QStringList names = keyNames(section);
+        QHash<QString, int> index;
+        for (int i = 0; i < names.size(); ++i)
+            index.insert(folded(names[i]), i);
+        keys_.append(names);
+        keyIndex_.append(index);
+    }
+}
+
+bool ProfileLayout::hasSection(const QString& section) const { return sectionIndex_.contains(folded(section)); }
+
+QStringList ProfileLayout::keys(const QString& section) const
+{
+    const int i = sectionOrder(section);
+    return i < 0 ? QStringList() : keys_[i];
+}
+
+int ProfileLayout::sectionOrder(const QString& section) const { return sectionIndex_.value(folded(section), -1); }
+
+int ProfileLayout::keyOrder(const QString& section, const QString& key) const
+{
+    const int i = sectionOrder(section);
+    return i < 0 ? -1 : keyIndex_[i].value(folded(key), -1);
+}
+
+bool isScriptSection(const QString& section)
+{
+    const QString name = folded(section);
+    return name == u"start" || name == QStringLiteral("sonderaktionen").toCaseFolded() || name == u"items";
+}
+
+GameFiles::GameFiles(QString programFolder) : folder_(std::move(programFolder)) {}
+
+bool GameFiles::exists(const QString& name) const { return gameFileExists(path(name)); }
+
+QStringList GameFiles::filesIn(const QString& folder, const QString& suffix) const
+{
+    const QString real = resolveGamePath(path(folder));
+    if (real.isEmpty())
+        return {};
+    QStringList names;
+    for (const QString& file : QDir(real).entryList(QDir::Files, QDir::Name)) {
+        if (file.endsWith(suffix, Qt::CaseInsensitive))
+            names.append(file.chopped(suffix.size()));
+    }
+    return names;
+}
+
+const ProfileLayout& GameFiles::layout(const QString& name) const
+{
+    const QString key = folded(name);
+    auto found = layouts_.find(key);
+    if (found == layouts_.end())
+        found = layouts_.insert(key, std::make_shared<ProfileLayout>(path(name)));
+    return **found;
+}
+
+QString GameFiles::scriptValue(const QString& section, const QString& key) const
+{
+    return readIni(scriptFile(), section, key);
+}
+
+QString GameFiles::scriptValueUncut(const QString& section, const QString& key) const
+{
+    return readIniUncut(scriptFile(), section, key);
+}
+
+QStringList GameFiles::places() const
+{
+    if (places_)
+        return *places_;
+    QStringList ids;
+    QStringList seen;
+    for (const QString& section : script().sections()) {
+        if (isScriptSection(section))
+            continue;
+        ids.append(section);
+        seen.append(folded(section));
+    }
+    for (const QString& picture : filesIn(QStringLiteral("\\data\\bilder"), QStringLiteral(".jpg"))) {
+        if (!seen.contains(folded(picture))) {
+            ids.append(picture);
+            seen.append(folded(picture));
+        }
+    }
+    places_ = std::make_shared<QStringList>(ids);
+    return ids;
+}
+
+bool GameFiles::isPlace(const QString& id) const
+{
+    const QString name = folded(id);
+    const QStringList ids = places();
+    return std::any_of(ids.begin(), ids.end(), [&](const QString& p) { return folded(p) == name; });
+}
+
+int GameFiles::imageCount(const QString& id) const
+{
+    int n = 0;
+    while (!scriptValue(id, QStringLiteral("Image") + QString::number(n + 1)).isEmpty())
+        ++n;
+    return n;
+}
+
+QStringList GameFiles::skins() const { return filesIn(QStringLiteral("\\skins"), QStringLiteral(".fim")); }
+
+QStringList GameFiles::itemPictures() const
+{
+    return filesIn(QStringLiteral("\\data\\objekte"), QStringLiteral(".jpg"));
+}
+
+QStringList GameFiles::achievements() const
+{
+    return layout(QStringLiteral("\\data\\achievements\\verweise.dat")).keys(QStringLiteral("Achievements"));
+}
+
+QString GameFiles::achievementEntry(const QString& id) const
+{
+    return readIni(path(QStringLiteral("\\data\\achievements\\verweise.dat")), QStringLiteral("Achievements"), id);
+}

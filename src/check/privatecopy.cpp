@@ -1,0 +1,53 @@
+#include "check/privatecopy.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The folders of the media the game only plays: data\sound, data\video, data\Hintergrundmusik.
+bool isMedia(const QString& relative)
+{
+    const QStringList parts = relative.split(u'/');
+    if (parts.size() < 3 || parts[0].compare(QStringLiteral("data"), Qt::CaseInsensitive) != 0)
+        return false;
+    for (const char* folder : {"sound", "video", "hintergrundmusik"})
+        if (parts[1].compare(QLatin1String(folder), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+bool copyFile(const QString& from, const QString& to, bool empty)
+{
+    if (!empty)
+        return QFile::copy(from, to);
+    QFile file(to);
+    return file.open(QIODevice::WriteOnly);
+}
+
+} // namespace
+
+PrivateCopy::PrivateCopy(const QString& gameFolder) : dir_(QDir::tempPath() + QStringLiteral("/fabelkraft-check-XXXXXX"))
+{
+    if (!dir_.isValid())
+        return;
+    const QDir source(gameFolder);
+    QDirIterator it(gameFolder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString relative = source.relativeFilePath(from);
+        const QString to = dir_.filePath(relative);
+        const QFileInfo info = it.fileInfo();
+        if (info.isDir()) {
+            if (!QDir().mkpath(to))
+                return;
+        } else if (info.isFile()) {
+            QDir().mkpath(QFileInfo(to).path());
+            if (!copyFile(from, to, isMedia(relative)))
+                return;
+        }
+    }
+    valid_ = true;
+}

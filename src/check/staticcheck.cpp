@@ -1,0 +1,343 @@
+// Start-up, skins and places: what the skin builder, the achievement box and scene loading would refuse,
+// found by letting them build on the headless backend, each entry once.
+#include "check/staticcheck.h"
+
+#include "app/startup.h"
+#include "check/gamefiles.h"
+#include "check/scripts.h"
+#include "check/wholegame.h"
+#include "data/conversions.h"
+#include "data/errors.h"
+#include "data/gamepath.h"
+#include "data/profile.h"
+#include "data/textfile.h"
+#include "game.h"
+#include "scene/scene.h"
+#include "script/interpreter.h"
+#include "skin/layout.h"
+#include "skin/skinbuilder.h"
+#include "toolkit/headless/headless_platform.h"
+#include "toolkit/picture.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+QString quoted(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
+
+// A game on the headless backend over the folder, for building what start-up, skin switching and scene
+// loading build. The platform comes first, so that it outlives the game's forms.
+struct ScratchGame {
+    explicit ScratchGame(const QString& folder) : game(platform, folder) {}
+    HeadlessPlatform platform;
+    Game game;
+};
+
+void reportBuildError(Findings& findings, const RuntimeError& e, const Location& fallback)
+{
+    const Location at = locationOf(e.message(), fallback);
+    findings.error(at, at.cause);
+}
+
+// ---- start-up and skins
+
+QString skinFile(const QString& skin) { return QStringLiteral("\\skins\\") + skin + QStringLiteral(".fim"); }
+
+// config.ini and the skin it names, then the window built as start-up builds it.
+bool checkStartUp(const GameFiles& files, Findings& findings)
+{
+    const Location config{QStringLiteral("\\config.ini"), {}, {}, {}, {}};
+    if (!files.exists(QStringLiteral("\\config.ini"))) {
+        findings.error(config, QStringLiteral("Die Datei fehlt; das Spiel startet nicht."));
+        return false;
+    }
+    const QString skin = readIni(files.path(QStringLiteral("\\config.ini")), QStringLiteral("Skin"), QStringLiteral("Skin"));
+    const Location skinEntry{QStringLiteral("\\config.ini"), QStringLiteral("Skin"), QStringLiteral("Skin"), {}, {}};
+    if (skin.isEmpty()) {
+        findings.error(skinEntry, QStringLiteral("Der Name der Skin fehlt; das Spiel startet nicht."));
+        return false;
+    }
+    if (!files.exists(skinFile(skin))) {
+        findings.error(skinEntry, QStringLiteral("Die Skin-Datei ") + skinFile(skin) +
+                                      QStringLiteral(" fehlt; das Spiel startet nicht."));
+        return false;
+    }
+    ScratchGame scratch(files.folder());
+    try {
+        buildWindow(scratch.game);
+    } catch (const RuntimeError& e) {
+        reportBuildError(findings, e, Location{skinFile(skin), {}, {}, {}, {}});
+        return false;
+    }
+    return true;
+}
+
+int slotCount(const Game& g)
+{
+    int count = 0;
+    for (int n : g.frmMain.elementIndices(QStringLiteral("skinpicturebox")))
+        count += n > 0 ? 1 : 0;
+    return count;
+}
+
+// Every skin as a switch builds it, without recording its slots (that writes into the game folder).
+void checkSkin(const GameFiles& files, Findings& findings, GameFacts& facts, const QString& skin)
+{
+    const Location file{skinFile(skin), {}, {}, {}, {}};
+    ScratchGame scratch(files.folder());
+    Game& g = scratch.game;
+    try {
+        loadSkinFile(g, skinFile(skin), 0, true, false);
+        applyBildEntry(g, skin);
+        scaleLayout(g, 0);
+    } catch (const RuntimeError& e) {
+        reportBuildError(findings, e, file);
+        return;
+    }
+    const int slotTotal = slotCount(g);
+    if (slotTotal < 12) {
+        facts.inventoryOrderMatters = true;
+        findings.warning(Location{file.file, QStringLiteral("Objekte"), {}, {}, {}},
+                         QStringLiteral("Die Skin hat %1 statt 12 Inventarplätze; Items dahinter zeigt sie nicht, "
+                                        "und ein Wechsel in sie verliert sie.")
+                             .arg(slotTotal));
+    }
+    if (!g.frmMain.skinlabel(1))
+        findings.warning(Location{file.file, QStringLiteral("Objekte"), QStringLiteral("Label1"), {}, {}},
+                         QStringLiteral("Ohne Label1 hat die Skin keine Statuszeile; kein Text des Spiels ist zu sehen."));
+}
+
+// ---- places
+
+const QRegularExpression kNumberedKey(QStringLiteral("^(Image|Aktion)(\\d+)$"),
+                                      QRegularExpression::CaseInsensitiveOption);
+
+struct Place {
+    const GameFiles& files;
+    Findings& findings;
+    QString id;
+    int images = 0;            // Image1 .. Image<images>
+    QList<int> clickable;      // objects the builder made enabled
+};
+
+Location at(const Place& p, const QString& entry = {}, std::optional<int> field = {})
+{
+    return inScript(p.id, entry, field);
+}
+
+// The builder takes pictures and pointers from "\data\", as scene loading has it build a place's objects;
+// the file lives in a folder of our own. Entries already built are "Ungeladen", so each is built once.
+void buildObjects(Place& p)
+{
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/fabelkraft-check-XXXXXX"));
+    const QString file = folder.filePath(QStringLiteral("objekte.txt"));
+    ScratchGame scratch(p.files.folder());
+    Game& g = scratch.game;
+    for (int done = 0; done < p.images;) {
+        TextFile text;
+        text.encoding = TextEncoding::Utf8WithBom;
+        text.lines.append(TextLine{QStringLiteral("[Objekte]")});
+        for (int n = 1; n <= p.images; ++n) {
+            const QString value = n <= done ? QStringLiteral("Ungeladen")
+                                            : p.files.scriptValue(p.id, QStringLiteral("Image") + QString::number(n));
+            text.lines.append(TextLine{QStringLiteral("Image%1=\"%2\"").arg(n).arg(value)});
+        }
+        if (!folder.isValid() || !writeTextFile(file, text))
+            return;
+        for (int n : g.frmMain.elementIndices(QStringLiteral("skinimage")))
+            if (n > 0)
+                g.frmMain.unload(QStringLiteral("skinimage"), n);
+        int failed = 0;
+        try {
+            loadSkinFile(g, file, QStringLiteral("\\data\\"), QStringLiteral("\\data\\skript.txt"), 0, false, false);
+        } catch (const RuntimeError& e) {
+            Location where = locationOf(e.message(), at(p));
+            where.section = p.id;
+            p.findings.error(where, where.cause);
+            static const QRegularExpression number(QStringLiteral("^Image(\\d+)$"));
+            failed = number.match(where.entry).hasMatch() ? number.match(where.entry).captured(1).toInt() : p.images;
+        }
+        for (int n : g.frmMain.elementIndices(QStringLiteral("skinimage"))) {
+            const Control* c = g.frmMain.skinimage(n);
+            if (n > done && (failed == 0 || n < failed) && c->enabled())
+                p.clickable.append(n);
+        }
+        done = failed == 0 ? p.images : std::max(failed, done + 1);
+    }
+}
+
+void checkPicture(const Place& p)
+{
+    const QString name = QStringLiteral("\\data\\bilder\\") + p.id + QStringLiteral(".jpg");
+    if (!isPlaceId(p.id)) {
+        p.findings.error(at(p), QStringLiteral("Der Name ") + quoted(p.id) +
+                                    QStringLiteral(" enthält „\\“, „/“ oder „..“; der Ort kann nie betreten werden."));
+        return;
+    }
+    if (!p.files.exists(name)) {
+        const QString why = QStringLiteral("Das Bild ") + name + QStringLiteral(" fehlt; der Ort kann nicht betreten werden.");
+        if (p.id == u"01")
+            p.findings.error(at(p), why + QStringLiteral(" Das Spiel zeigt nach dem Start keinen Ort."));
+        else
+            p.findings.warning(at(p), why);
+        return;
+    }
+    try {
+        loadPicture(resolveGamePath(p.files.path(name)));
+    } catch (const RuntimeError&) {
+        p.findings.error(at(p), QStringLiteral("Das Bild ") + name + QStringLiteral(" ist kein lesbares Bild."));
+    }
+}
+
+// Keys of a place section: numbered objects and actions, and the five entries a place has.
+void checkKeys(const Place& p)
+{
+    for (const QString& key : p.files.script().keys(p.id)) {
+        const QRegularExpressionMatch m = kNumberedKey.match(key);
+        if (m.hasMatch()) {
+            const int n = m.captured(2).toInt();
+            const bool image = m.captured(1).compare(QStringLiteral("Image"), Qt::CaseInsensitive) == 0;
+            if (n > p.images && image && !p.files.scriptValue(p.id, key).isEmpty())
+                p.findings.warning(at(p, key), QStringLiteral("Das Objekt steht hinter einer Lücke (Image%1 fehlt) und "
+                                                              "erscheint nie.")
+                                                   .arg(p.images + 1));
+            if (!image && (n < 1 || n > p.images))
+                p.findings.warning(at(p, key), QStringLiteral("Zu diesem Skript gibt es kein Objekt Image%1; es läuft nie.").arg(n));
+            continue;
+        }
+        static const QStringList known{QStringLiteral("Onload"), QStringLiteral("Unload"),
+                                       QStringLiteral("Hintergrundmusik"), QStringLiteral("Itemsuche")};
+        if (!known.contains(key, Qt::CaseInsensitive))
+            p.findings.warning(at(p, key), QStringLiteral("Einen Eintrag dieses Namens liest das Spiel nicht."));
+    }
+}
+
+void checkActions(const Place& p)
+{
+    for (int n : p.clickable) {
+        const QString key = QStringLiteral("Aktion") + QString::number(n);
+        if (p.files.scriptValue(p.id, key).isEmpty())
+            p.findings.error(at(p, QStringLiteral("Image") + QString::number(n)),
+                             QStringLiteral("Das Objekt hat kein Skript %1; ein Klick zeigt „Kein Skript vorhanden“.").arg(key),
+                             missingScriptBox());
+    }
+}
+
+// Unload rules: flag%image, the flag one of 800 to 900, the image one of the place's objects.
+void checkUnloadRules(const Place& p, GameFacts& facts)
+{
+    const QString list = p.files.scriptValue(p.id, QStringLiteral("Unload"));
+    if (list.isEmpty())
+        return;
+    for (int16_t k = 1;; ++k) {
+        const QString rule = commandField(list, k, u';');
+        const Location where = at(p, QStringLiteral("Unload"), k);
+        if (rule.isEmpty()) {
+            if (!commandField(list, int16_t(k + 1), u';').isEmpty())
+                p.findings.warning(where, QStringLiteral("Die Regeln enden an der leeren Regel %1; die übrigen gelten nie.").arg(k));
+            return;
+        }
+        const QString flag = commandField(rule, 1, u'%');
+        const QString image = commandField(rule, 2, u'%');
+        if (!isNumber(flag) || !isNumber(image)) {
+            p.findings.error(where, QStringLiteral("Die Regel ") + quoted(rule) +
+                                        QStringLiteral(" ist nicht Merker%Objekt aus zwei Zahlen; sie gilt nie."));
+            continue;
+        }
+        const double f = toNumber(flag);
+        const double n = toNumber(image);
+        if (f < 800 || f > 900 || f != std::round(f))
+            p.findings.error(where, QStringLiteral("Der Objekt-Merker ") + flag +
+                                        QStringLiteral(" liegt nicht zwischen 800 und 900; die Regel gilt nie."));
+        else if (!facts.imageFlagsInRules.contains(int(f)))
+            facts.imageFlagsInRules.insert(int(f), where);
+        if (n < 1 || n > p.images || n != std::round(n))
+            p.findings.error(where, QStringLiteral("Das Objekt ") + image +
+                                        QStringLiteral(" gibt es an diesem Ort nicht; die Regel gilt nie."));
+    }
+}
+
+void checkMusic(const Place& p)
+{
+    const QString music = p.files.scriptValue(p.id, QStringLiteral("Hintergrundmusik"));
+    const QString name = QStringLiteral("\\data\\Hintergrundmusik\\") + music;
+    if (!music.isEmpty() && !p.files.exists(name))
+        p.findings.error(at(p, QStringLiteral("Hintergrundmusik")),
+                         QStringLiteral("Die Datei ") + name + QStringLiteral(" fehlt; an diesem Ort ist es still."));
+}
+
+void checkPlaceScripts(const Place& p, ScriptChecks& scripts)
+{
+    const QString node = QStringLiteral("p:") + p.id.toCaseFolded();
+    scripts.facts.links[node]; // a place that loads nothing is a node all the same
+    auto check = [&](const QString& key, bool itemsuche) {
+        if (p.files.scriptValue(p.id, key).isEmpty())
+            return;
+        scripts.checkEntry(ScriptSite{at(p, key), p.id, itemsuche, node}, p.id, key);
+    };
+    check(QStringLiteral("Onload"), false);
+    for (int n = 1; n <= p.images; ++n)
+        check(QStringLiteral("Aktion") + QString::number(n), false);
+    check(QStringLiteral("Itemsuche"), true);
+}
+
+void checkPlace(const GameFiles& files, Findings& findings, ScriptChecks& scripts, const QString& id)
+{
+    Place p{files, findings, id, files.imageCount(id), {}};
+    checkPicture(p);
+    if (!files.script().hasSection(id))
+        return; // a place known by its picture only: no objects, no scripts
+    buildObjects(p);
+    checkKeys(p);
+    checkActions(p);
+    checkUnloadRules(p, scripts.facts);
+    checkMusic(p);
+    checkPlaceScripts(p, scripts);
+}
+
+// The scripts that belong to no place: the start script, the special scripts, the item scripts.
+void checkSectionScripts(const GameFiles& files, ScriptChecks& scripts)
+{
+    const QString start = QStringLiteral("Start");
+    if (!files.scriptValue(start, start).isEmpty())
+        scripts.checkEntry(ScriptSite{inScript(start, start), {}, false, QStringLiteral("*")}, start, start);
+    const QString special = QStringLiteral("Sonderaktionen");
+    for (const QString& name : files.script().keys(special)) {
+        const ScriptSite site{inScript(special, name), {}, false, QStringLiteral("s:") + name.toCaseFolded()};
+        scripts.facts.links[site.node];
+        if (files.scriptValue(special, name).isEmpty())
+            scripts.findings.error(site.at, QStringLiteral("Die Sonderaktion ist leer; „extr“ zeigt „Kein Skript vorhanden“."),
+                                   missingScriptBox());
+        else
+            scripts.checkEntry(site, special, name);
+    }
+    const QString items = QStringLiteral("Items");
+    for (const QString& name : files.script().keys(items)) {
+        if (!files.scriptValue(items, name).isEmpty())
+            scripts.checkEntry(ScriptSite{inScript(items, name), {}, false, QStringLiteral("*")}, items, name);
+    }
+}
+
+} // namespace
+
+StaticResult checkStatically(const GameFiles& files, Findings& findings)
+{
+    StaticResult result;
+    result.startsUp = checkStartUp(files, findings);
+    for (const QString& skin : files.skins())
+        checkSkin(files, findings, result.facts, skin);
+    if (!files.exists(QStringLiteral("\\data\\skript.txt")))
+        findings.error(inScript({}), QStringLiteral("Die Datei fehlt; das Spiel hat keine Orte und keine Skripte."));
+    ScriptChecks scripts(files, findings, result.facts);
+    checkSectionScripts(files, scripts);
+    for (const QString& id : files.places())
+        checkPlace(files, findings, scripts, id);
+    if (!files.isPlace(QStringLiteral("01")))
+        findings.error(inScript(QStringLiteral("01")), QStringLiteral("Den ersten Ort „01“ gibt es nicht; nach dem Start ist "
+                                                                     "kein Ort zu sehen."));
+    checkWholeGame(files, findings, result.facts);
+    return result;
+}
