@@ -1,9 +1,7 @@
 #include "check/gamefiles.h"
 
 #include "data/gamepath.h"
-#include "data/inifile.h"
 #include "data/profile.h"
-#include "data/textfile.h"
 
 #include <QDir>
 #include <algorithm>
@@ -16,20 +14,10 @@ QString folded(const QString& name) { return name.trimmed().toCaseFolded(); }
 
 ProfileLayout::ProfileLayout(const QString& path)
 {
-    const QString real = resolveGamePath(path);
-    if (real.isEmpty())
-        return;
-    const std::optional<TextFile> text = readTextFile(real);
-    if (!text)
-        return;
-    const IniFile ini = parseIniFile(*text);
-    for (const IniSection& section : ini.sections) {
-        const QString key = folded(section.name);
-        if (sectionIndex_.contains(key))
-            continue; // the profile reader takes the first of two sections of one name
-        sectionIndex_.insert(key, int(sections_.size()));
-        sections_.append(section.name);
-        const QStringList names = keyNames(section);
+    for (const QString& section : readIniSectionNames(path)) {
+        sectionIndex_.insert(folded(section), int(sections_.size()));
+        sections_.append(section);
+        const QStringList names = readIniKeyNames(path, section);
         QHash<QString, int> index;
         for (int i = 0; i < names.size(); ++i)
             index.insert(folded(names[i]), i);

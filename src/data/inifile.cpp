@@ -350,6 +350,17 @@ QStringList IniFile::keyNames(QStringView section) const
     return names;
 }
 
+QStringList IniFile::sectionNames() const
+{
+    QStringList names;
+    for (uint32_t s = 0; s < sections_.size(); ++s) {
+        const QString name = decodeText(*headerName(sections_[s].header), encoding_);
+        if (findSection(name) == s)
+            names.append(name);
+    }
+    return names;
+}
+
 size_t IniFile::indexBytes() const
 {
     return lines_.capacity() * sizeof(uint32_t) + sections_.capacity() * sizeof(Section) + sectionIndex_.bytes() +

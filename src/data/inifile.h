@@ -42,6 +42,8 @@ public:
 
     // The section's key names in file order, each once, as written (empty when the section is missing).
     QStringList keyNames(QStringView section) const;
+    // The section names in file order, each once (the first of several), as written.
+    QStringList sectionNames() const;
 
     // Sets (or with nullopt removes) one entry as writeIni does; false when the file did not change. Names
     // and values end at a line break.

@@ -318,6 +318,12 @@ QStringList readIniKeyNames(const QString& file, const QString& section)
     return ini ? ini->keyNames(section) : QStringList();
 }
 
+QStringList readIniSectionNames(const QString& file)
+{
+    const std::shared_ptr<const IniFile> ini = loadForReading(file);
+    return ini ? ini->sectionNames() : QStringList();
+}
+
 QString readIniUncut(const QString& file, const QString& section, const QString& key)
 {
     return wholeValueIn(loadForReading(file).get(), section, key);

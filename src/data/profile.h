@@ -40,6 +40,10 @@ QString readIni(const QString& file, const QString& section, const std::optional
 // lists a section's scripts with it, however many there are. Empty for an empty or missing section.
 QStringList readIniKeyNames(const QString& file, const QString& section);
 
+// Every section name of the file in file order, each once, as written. The game checker walks the places of
+// the script file with it.
+QStringList readIniSectionNames(const QString& file);
+
 // The value as stored, whole: readIni without the 254-character cut. The editor shows an author's longer
 // script entire, so that storing it again does not cut it; the game's readers still see 254 characters.
 QString readIniUncut(const QString& file, const QString& section, const QString& key);

@@ -149,6 +149,14 @@ TEST(Profile, NullKeyListsTheSectionsKeyNames)
     }
 }
 
+TEST(Profile, SectionNamesInFileOrderEachOnce)
+{
+    GameFolder folder;
+    folder.write("data/skript.txt", "; Kopf\r\n[Start]\r\na=1\r\n[ 01 ] Rest\r\n[start]\r\n[Sätze]\r\n[SÄTZE]\r\n");
+    EXPECT_EQ(readIniSectionNames(folder.game("\\data\\skript.txt")), QStringList({"Start", "01", "Sätze"}));
+    EXPECT_TRUE(readIniSectionNames(folder.game("\\data\\fehlt.txt")).isEmpty());
+}
+
 TEST(Profile, KeyListThatDoesNotFitIsCutTo253)
 {
     struct FitCase {
