@@ -83,6 +83,13 @@ Target splitPath(const QString& realPath)
     return {slash == 0 ? QByteArray("/") : path.first(slash), path.sliced(slash + 1)};
 }
 
+bool linkUnnamedFile(int fd, int folderFd, const QByteArray& name)
+{
+    char self[64];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, self, folderFd, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 // The unnamed new file, given its temporary name once its bytes are complete.
 bool nameUnnamedFile(int fd, int folderFd, QByteArray& temporary, const QByteArray& name)
 {
@@ -111,7 +118,7 @@ int createNamedFile(int folderFd, QByteArray& temporary, const QByteArray& name,
 
 } // namespace
 
-std::optional<WrittenFile> replaceFile(const QString& realPath, QByteArrayView bytes, bool watched)
+std::optional<WrittenFile> replaceFile(const QString& realPath, QByteArrayView bytes, bool watched, Flush flush)
 {
     if (realPath.isEmpty())
         return std::nullopt;
@@ -144,7 +151,20 @@ std::optional<WrittenFile> replaceFile(const QString& realPath, QByteArrayView b
             ::unlinkat(folder.get(), temporary.constData(), 0);
     };
     bool complete = writeAll(file.get(), bytes) && (!replacing || ::fchmod(file.get(), mode) == 0) &&
-                    ::fsync(file.get()) == 0;
+                    ((!replacing && flush == Flush::WhenReplacing) || ::fdatasync(file.get()) == 0);
+    // A new file that nothing replaces takes its own name at once, when no other file has taken it meanwhile.
+    if (complete && !named && !replacing && linkUnnamedFile(file.get(), folder.get(), target.name)) {
+        WrittenFile written;
+        if (watched)
+            written.watch = changeWatch::watch(file.get());
+        if (std::optional<FileStamp> stamp = stampOfOpenFile(file.get())) {
+            written.stamp = *stamp;
+            return written;
+        }
+        if (written.watch)
+            changeWatch::release(*written.watch);
+        return std::nullopt;
+    }
     if (complete && !named) {
         named = nameUnnamedFile(file.get(), folder.get(), temporary, target.name);
         complete = named;

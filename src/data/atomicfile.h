@@ -21,9 +21,14 @@ struct WrittenFile {
     std::optional<int> watch; // a change watch set on it before it took the name (changeWatch), when asked
 };
 
+// How sure a write must be of its bytes on disk before the file takes its name. Flushing costs a disk round
+// trip; a file that replaces nothing loses nothing of the player's when a power cut takes it.
+enum class Flush { Always, WhenReplacing };
+
 // Replaces (or creates) the file; nothing when that failed, and the old file is then untouched. A new file
 // keeps the permissions of the one it replaces.
-std::optional<WrittenFile> replaceFile(const QString& realPath, QByteArrayView bytes, bool watched = false);
+std::optional<WrittenFile> replaceFile(const QString& realPath, QByteArrayView bytes, bool watched = false,
+                                       Flush flush = Flush::Always);
 
 // True when the file name is one that replaceFile gives its copies for a moment.
 bool isWriteLeftoverName(const QString& fileName);

@@ -53,11 +53,30 @@ Parsed parseHex(QStringView digits, bool alwaysLong)
     return {double(value >= 0x80000000u ? qint64(value) - 0x100000000LL : qint64(value))};
 }
 
+// Whole numbers of up to nine digits, with or without a minus sign, read alike in every locale; most stored
+// numbers are such (flags, counters, positions), and asking the locale costs far more than they do.
+std::optional<double> plainWholeNumber(QStringView t)
+{
+    const bool negative = t.startsWith(u'-');
+    QStringView digits = negative ? t.sliced(1) : t;
+    if (digits.isEmpty() || digits.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return negative ? -double(value) : double(value);
+}
+
 Parsed parseNumber(QStringView text, bool alwaysLong = false)
 {
     QStringView t = trimBlanks(text);
     if (t.startsWith(u"&H", Qt::CaseInsensitive))
         return parseHex(t.sliced(2), alwaysLong);
+    if (std::optional<double> whole = plainWholeNumber(t))
+        return {*whole};
     bool ok = false;
     double value = QLocale().toDouble(t, &ok);
     if (!ok || !std::isfinite(value))
@@ -103,12 +122,13 @@ double roundHalfEven(double value)
     return std::round(value);
 }
 
-// The rounded value when it lies within [low, high]; throws naming `shown` otherwise.
-qint64 roundInto(double value, qint64 low, qint64 high, const QString& shown, const char* kind)
+// The rounded value when it lies within [low, high]; throws naming the text it came from, or the number
+// itself (formatted only then: a conversion that succeeds builds no message).
+qint64 roundInto(double value, qint64 low, qint64 high, const QString* shown, const char* kind)
 {
     double rounded = roundHalfEven(value);
     if (!std::isfinite(rounded) || rounded < double(low) || rounded > double(high))
-        throwOverflow(shown, kind);
+        throwOverflow(shown ? *shown : numberToText(value), kind);
     return qint64(rounded);
 }
 
@@ -129,26 +149,26 @@ double toNumber(const QString& text)
 
 int16_t roundToInteger(double value)
 {
-    return int16_t(roundInto(value, INT16_MIN, INT16_MAX, numberToText(value), kIntegerKind));
+    return int16_t(roundInto(value, INT16_MIN, INT16_MAX, nullptr, kIntegerKind));
 }
 
 int32_t roundToLong(double value)
 {
-    return int32_t(roundInto(value, INT32_MIN, INT32_MAX, numberToText(value), kLongKind));
+    return int32_t(roundInto(value, INT32_MIN, INT32_MAX, nullptr, kLongKind));
 }
 
 int16_t toInteger(const QString& text)
 {
     if (auto truth = truthWord(text))
         return int16_t(*truth);
-    return int16_t(roundInto(numberOrThrow(text), INT16_MIN, INT16_MAX, text, kIntegerKind));
+    return int16_t(roundInto(numberOrThrow(text), INT16_MIN, INT16_MAX, &text, kIntegerKind));
 }
 
 int32_t toLong(const QString& text)
 {
     if (auto truth = truthWord(text))
         return *truth;
-    return int32_t(roundInto(numberOrThrow(text), INT32_MIN, INT32_MAX, text, kLongKind));
+    return int32_t(roundInto(numberOrThrow(text), INT32_MIN, INT32_MAX, &text, kLongKind));
 }
 
 bool toBool(const QString& text)
@@ -171,7 +191,7 @@ int32_t toColour(const QString& text)
         throwOverflow(text, "Farbe");
     if (parsed.failure == ParseFailure::NotANumber)
         throw RuntimeError(QStringLiteral("Typen unverträglich: '%1' ist keine Farbe.").arg(text));
-    return int32_t(roundInto(parsed.value, INT32_MIN, INT32_MAX, text, "Farbe"));
+    return int32_t(roundInto(parsed.value, INT32_MIN, INT32_MAX, &text, "Farbe"));
 }
 
 QString numberToText(double value)

@@ -54,14 +54,6 @@ QString foldText(QStringView text)
     return trimBlanks(text).toString().toCaseFolded();
 }
 
-uint32_t hashFolded(QStringView folded)
-{
-    uint32_t hash = kHashStart;
-    for (QChar c : folded)
-        hash = hashUnit(hash, c.unicode());
-    return finish(hash);
-}
-
 // A name or value holds no line break: what follows one would start a new line of the file and could never
 // be read back as part of it.
 QString oneLine(const QString& text)
@@ -199,7 +191,7 @@ void IniFile::index()
     sectionIndex_.reserve(sections_.size());
     for (uint32_t s = 0; s < sections_.size(); ++s) {
         const Name name = nameOf(*headerName(sections_[s].header));
-        auto same = [&](uint32_t other) { return sameName(*headerName(sections_[other].header), name.folded); };
+        auto same = [&](uint32_t other) { return sameName(*headerName(sections_[other].header), name.folded()); };
         if (!sectionIndex_.find(name.hash, same))
             sectionIndex_.insert(name.hash, s);
     }
@@ -258,23 +250,45 @@ std::optional<QByteArrayView> IniFile::entryKey(uint32_t line) const
     return key;
 }
 
+IniFile::Name IniFile::foldedName(QStringView text)
+{
+    const QStringView trimmed = trimBlanks(text);
+    Name name;
+    uint32_t hash = kHashStart;
+    bool ascii = true;
+    for (QChar c : trimmed)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii) {
+        name.units.resize(trimmed.size());
+        for (qsizetype i = 0; i < trimmed.size(); ++i)
+            name.units[i] = foldAscii(char(trimmed[i].unicode()));
+    } else {
+        const QString folded = trimmed.toString().toCaseFolded();
+        name.units.append(reinterpret_cast<const char16_t*>(folded.constData()), folded.size());
+    }
+    for (char16_t unit : name.units)
+        hash = hashUnit(hash, unit);
+    name.hash = finish(hash);
+    return name;
+}
+
 // ASCII names fold and hash straight from the bytes; others are decoded first. Both give the same hash.
 IniFile::Name IniFile::nameOf(QByteArrayView bytes) const
 {
-    if (isAscii(bytes)) {
-        QString folded(bytes.size(), Qt::Uninitialized);
-        uint32_t hash = kHashStart;
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            folded[i] = QChar(foldAscii(bytes[i]));
-            hash = hashUnit(hash, folded[i].unicode());
-        }
-        return {folded, finish(hash)};
+    if (!isAscii(bytes))
+        return foldedName(decodeText(bytes, encoding_));
+    Name name;
+    name.units.resize(bytes.size());
+    uint32_t hash = kHashStart;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        name.units[i] = foldAscii(bytes[i]);
+        hash = hashUnit(hash, name.units[i]);
     }
-    QString folded = foldText(decodeText(bytes, encoding_));
-    return {folded, hashFolded(folded)};
+    name.hash = finish(hash);
+    return name;
 }
 
-bool IniFile::sameName(QByteArrayView bytes, const QString& folded) const
+bool IniFile::sameName(QByteArrayView bytes, QStringView folded) const
 {
     if (isAscii(bytes)) {
         if (bytes.size() != folded.size())
@@ -295,9 +309,9 @@ uint32_t IniFile::keyHash(uint32_t section, uint32_t nameHash)
 
 std::optional<uint32_t> IniFile::findSection(QStringView name) const
 {
-    const QString folded = foldText(name);
-    return sectionIndex_.find(hashFolded(folded), [&](uint32_t s) {
-        return sameName(*headerName(sections_[s].header), folded);
+    const Name folded = foldedName(name);
+    return sectionIndex_.find(folded.hash, [&](uint32_t s) {
+        return sameName(*headerName(sections_[s].header), folded.folded());
     });
 }
 
@@ -305,7 +319,7 @@ std::optional<uint32_t> IniFile::findKey(uint32_t section, const Name& key) cons
 {
     const Section& s = sections_[section];
     return keyIndex_.find(keyHash(section, key.hash), [&](uint32_t line) {
-        return line > s.header && line < s.end && sameName(*entryKey(line), key.folded);
+        return line > s.header && line < s.end && sameName(*entryKey(line), key.folded());
     });
 }
 
@@ -327,8 +341,7 @@ std::optional<QString> IniFile::value(QStringView section, QStringView key) cons
     const std::optional<uint32_t> s = findSection(section);
     if (!s)
         return std::nullopt;
-    const QString folded = foldText(key);
-    const std::optional<uint32_t> line = findKey(*s, {folded, hashFolded(folded)});
+    const std::optional<uint32_t> line = findKey(*s, foldedName(key));
     if (!line)
         return std::nullopt;
     const QByteArrayView text = lineText(*line);
@@ -434,7 +447,7 @@ void IniFile::appendSection(const QString& name, const QString& entry)
     const uint32_t s = uint32_t(sections_.size());
     sections_.push_back({header, header + 2});
     const Name sectionName = nameOf(*headerName(header));
-    auto same = [&](uint32_t other) { return sameName(*headerName(sections_[other].header), sectionName.folded); };
+    auto same = [&](uint32_t other) { return sameName(*headerName(sections_[other].header), sectionName.folded()); };
     if (!sectionIndex_.find(sectionName.hash, same))
         sectionIndex_.insert(sectionName.hash, s);
     indexKey(s, header + 1);
@@ -465,7 +478,7 @@ void IniFile::removeEntry(uint32_t section, uint32_t line)
     removeLine(line);
     for (uint32_t later = line; later < sections_[section].end; ++later) {
         const std::optional<QByteArrayView> other = entryKey(later);
-        if (other && sameName(*other, key.folded)) {
+        if (other && sameName(*other, key.folded())) {
             keyIndex_.insert(keyHash(section, key.hash), later);
             return;
         }
@@ -486,8 +499,7 @@ bool IniFile::setEntry(const QString& section, const QString& key, const std::op
             return false;
         appendSection(sectionName, keyName + u'=' + *stored);
     } else {
-        const QString folded = foldText(keyName);
-        const std::optional<uint32_t> line = findKey(*s, {folded, hashFolded(folded)});
+        const std::optional<uint32_t> line = findKey(*s, foldedName(keyName));
         if (!line) {
             if (!stored)
                 return false;

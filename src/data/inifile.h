@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -84,10 +85,13 @@ private:
         size_t used_ = 0; // items and removed marks
     };
 
+    // A section name or key, trimmed and case-folded, with its hash.
     struct Name {
-        QString folded;
-        uint32_t hash;
+        QVarLengthArray<char16_t, 48> units;
+        uint32_t hash = 0;
+        QStringView folded() const { return QStringView(units.constData(), units.size()); }
     };
+    static Name foldedName(QStringView text);
 
     void index();
     uint32_t lineCount() const { return uint32_t(lines_.size() - 1); }
@@ -96,7 +100,7 @@ private:
     std::optional<QByteArrayView> headerName(uint32_t line) const;
     std::optional<QByteArrayView> entryKey(uint32_t line) const;
     Name nameOf(QByteArrayView bytes) const;
-    bool sameName(QByteArrayView bytes, const QString& folded) const;
+    bool sameName(QByteArrayView bytes, QStringView folded) const;
     static uint32_t keyHash(uint32_t section, uint32_t nameHash);
     std::optional<uint32_t> findSection(QStringView name) const;
     std::optional<uint32_t> findKey(uint32_t section, const Name& key) const;

@@ -365,7 +365,9 @@ bool writeIniEntries(const QString& file, const QString& section,
     if (edited->bytes().size() > kLargestFile)
         throwTooLarge(realPath, edited->bytes().size());
     const int64_t writtenAt = clockNow();
-    if (std::optional<WrittenFile> written = replaceFile(realPath, edited->bytes(), true)) {
+    // A profile file the write makes new (the parked inventory of a skin switch) is not flushed: it holds
+    // nothing yet that a power cut could take.
+    if (std::optional<WrittenFile> written = replaceFile(realPath, edited->bytes(), true, Flush::WhenReplacing)) {
         profileCache().wrote(realPath, *written, writtenAt, std::move(edited));
         return true;
     }

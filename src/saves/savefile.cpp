@@ -28,7 +28,20 @@ QString oneLine(const QString& text)
     return text;
 }
 
-// Collects sections in the order of their first key, as profile writes into a fresh file append them.
+// A value as the slot file must hold it to read back exactly: in quotes where reading would drop blanks
+// around it or a pair of quotes that belongs to it.
+QString storedValue(const QString& value)
+{
+    const QString line = oneLine(value);
+    const bool enclosed = line.size() >= 2 && (line.front() == u'"' || line.front() == u'\'') && line.back() == line.front();
+    if (enclosed || trimBlanks(line).size() != line.size())
+        return u'"' + line + u'"';
+    return line;
+}
+
+// Collects sections in the order of their first key, as profile writes into a fresh file append them. The
+// file is Windows-1252 as every game file, unless a value holds a character that code page lacks (an item
+// from a UTF-8 script file): then it is UTF-8 with a byte order mark, which the profile reader reads alike.
 class SlotText {
 public:
     void add(const QString& section, const QString& key, const QString& value)
@@ -37,13 +50,18 @@ public:
             lines_.append({u'[' + section + u']', LineEnd::CrLf});
             current_ = section;
         }
-        lines_.append({key + u'=' + oneLine(value), LineEnd::CrLf});
+        lines_.append({key + u'=' + storedValue(value), LineEnd::CrLf});
+        fits_ = fits_ && fitsWindows1252(lines_.last().text);
     }
-    QByteArray bytes() const { return encodeTextFile(TextFile{TextEncoding::Windows1252, lines_}); }
+    QByteArray bytes() const
+    {
+        return encodeTextFile(TextFile{fits_ ? TextEncoding::Windows1252 : TextEncoding::Utf8WithBom, lines_});
+    }
 
 private:
     QList<TextLine> lines_;
     QString current_;
+    bool fits_ = true;
 };
 
 template <typename Flags>

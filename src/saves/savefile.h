@@ -4,9 +4,11 @@
 //
 // A slot file holds, in this order, the sections BFLAG, AFLAG (keys: flag numbers, value "1"), IFLAG (Inv1
 // to Inv12: the slot entries), UFLAG, CFLAG (counter values), each only when it has a key, and always Bild
-// with Aktuell (the place) and Skin. Saving builds the whole file in memory, exactly as one profile write
-// per key into a fresh file would leave it, and replaces the slot file in one atomic step: a save that
-// fails or is cut short leaves the old slot as it was, and the player never ends up with neither.
+// with Aktuell (the place) and Skin. Saving builds the whole file in memory, as one profile write per key
+// into a fresh file would leave it, and replaces the slot file in one atomic step: a save that fails or is
+// cut short leaves the old slot as it was, and the player never ends up with neither. Unlike such writes it
+// holds every value exactly: in UTF-8 (with a byte order mark) when Windows-1252 cannot hold a value, and in
+// quotes where reading would drop blanks or quotes of the value.
 #pragma once
 
 #include <QByteArray>

@@ -42,6 +42,13 @@ const NumberCase kNumbers[] = {
     {"truth word is no number", &kC, "True", false, 0},
     {"infinity is no number", &kC, "inf", false, 0},
     {"number with text after it", &kC, "12abc", false, 0},
+    {"whole number with leading zeros", &kGerman, "007", true, 7},
+    {"nine digits", &kGerman, "-123456789", true, -123456789},
+    {"ten digits", &kGerman, "1234567890", true, 1234567890},
+    {"german thousands", &kGerman, "1.000", true, 1000},
+    {"minus sign alone", &kGerman, "-", false, 0},
+    {"two minus signs", &kGerman, "--5", false, 0},
+    {"plus sign", &kC, "+5", true, 5},
 };
 
 TEST(Conversions, NumbersFromText)

@@ -8,6 +8,7 @@
 #include "data/textfile.h"
 #include "items/itemuse.h"
 #include "saves/savefile.h"
+#include "script/interpreter.h"
 #include "script/status.h"
 #include "support/file_size_limit.h"
 
@@ -393,6 +394,60 @@ TEST_F(SaveFileTest, ASlotFileThatHasGoneChangesNothing)
     ASSERT_EQ(platform().boxes().size(), 1u);
     EXPECT_EQ(platform().boxes()[0].text, "Der Spielstand Nummer 7 ist nicht mehr vorhanden.");
     EXPECT_TRUE(g().frmMain.Picture2.visible());
+}
+
+// A slot holds every value exactly: in UTF-8 where Windows-1252 lacks a character, in quotes where reading
+// would drop the value's own quotes or blanks, and as plain Windows-1252 text everywhere else.
+TEST_F(SaveFileTest, EveryValueComesBackExactly)
+{
+    struct Case {
+        const char* name;
+        const char* entry; // Inv1
+        const char* place; // Aktuell
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"umlauts Windows-1252 holds", "Schlüssel.jpg", "Hütte", false},
+        {"a character Windows-1252 lacks", "Ωmega.jpg", "01", true},
+        {"a character beyond 16 bits", "Stern😀.jpg", "01", true},
+        {"a value in double quotes", "\"Brief\".jpg\"", "\"04\"", false},
+        {"a value in single quotes", "'Brief'", "'04'", false},
+        {"blanks around a value", " Ring.jpg  ", "\t01", false},
+        {"a lone quote", "\"Ring.jpg", "04'", false},
+    };
+    start();
+    int slot = 0;
+    for (const Case& c : cases) {
+        ++slot;
+        clearInventory(g());
+        g().state.inv.set(1, QString::fromUtf8(c.entry));
+        g().state.currentBild = QString::fromUtf8(c.place);
+        saveGame(g(), slot);
+        const QByteArray bytes = folder.readBytes(QString("data/Spielstände/Save%1.ini").arg(slot));
+        EXPECT_EQ(bytes.startsWith("\xEF\xBB\xBF"), c.utf8) << c.name;
+        g().state.inv.set(1, QString());
+        g().state.currentBild = "01";
+
+        loadGame(g(), slot);
+        EXPECT_EQ(g().state.inv[1], QString::fromUtf8(c.entry)) << c.name;
+        EXPECT_EQ(g().state.currentBild, QString::fromUtf8(c.place)) << c.name;
+        EXPECT_EQ(readIni(saveSlotPath(g(), slot), "IFLAG", "Inv1"), QString::fromUtf8(c.entry)) << c.name;
+        platform().clearBoxes(); // places that do not exist are reported
+    }
+}
+
+// An item given by a script of a UTF-8 file without a byte order mark is saved and loaded with its name.
+TEST_F(SaveFileTest, AnItemFromAUtf8ScriptFileKeepsItsName)
+{
+    start();
+    folder.writeBytes("data/skript.txt", "[Sonderaktionen]\nGeben=inv+\xCE\xA9mega\n");
+    runScript(g(), "extrGeben", 0);
+    ASSERT_EQ(g().state.inv[1], QString::fromUtf8("Ωmega.jpg"));
+    saveGame(g(), 6);
+    clearInventory(g());
+    loadGame(g(), 6);
+    EXPECT_EQ(g().state.inv[1], QString::fromUtf8("Ωmega.jpg"));
+    EXPECT_EQ(slot(1).toolTip(), QString::fromUtf8("Ωmega"));
 }
 
 // A slot file saved as UTF-8 with a byte order mark (edited by hand) reads as a profile read would read it.
