@@ -102,6 +102,11 @@ const FixedControl kFixedControls[] = {
 // The two panels that measure their controls in twips.
 bool isTwipPanel(const QString& name) { return name == "Picture2" || name == "Picture6"; }
 
+// Picture boxes that measure inside themselves in twips: the two panels, and the skin's picture boxes (the
+// inventory slots), which keep the toolkit's unit, so that pointer moves over them come in twips as over the
+// skin's buttons and labels.
+bool measuresInTwips(const QString& name) { return isTwipPanel(name) || name == "skinpicturebox"; }
+
 void applyKindDefaults(Control& c)
 {
     switch (c.kind()) {
@@ -161,7 +166,7 @@ void createControl(Form& form, const FixedControl& row)
     std::optional<int> index = row.index == kNone ? std::nullopt : std::optional<int>(row.index);
     Control& c = form.add(row.kind, row.name, index, container);
     const double unit = container && isTwipPanel(container->name()) ? kTwipsPerPixel : 1.0;
-    if (isTwipPanel(row.name))
+    if (measuresInTwips(row.name))
         c.setInnerUnit(Unit::Twip);
     applyKindDefaults(c);
     if (c.hasGeometry())

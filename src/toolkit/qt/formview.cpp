@@ -597,10 +597,11 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-// Positions go out in the control's event unit: pixels for the window and pixel picture boxes (measured
-// inside the border), twips for everything else. A click is a left press and release on the same control;
-// the second press of a double click is the double click, as the toolkit's controls report it, except on
-// buttons, where it is a press like any other.
+// Positions go out in the control's event unit (Control::eventUnit: pixels for the window and the pixel
+// picture boxes, twips for everything else), measured from the control's top left corner, so that the held
+// item sits as far from the pointer over a slot with a border as over any other control. A click is a left
+// press and release on the same control; the second press of a double click is the double click, as the
+// toolkit's controls report it, except on buttons, where it is a press like any other.
 bool FormView::mouseEvent(QWidget* widget, Control* control, QEvent* event)
 {
     auto* mouse = static_cast<QMouseEvent*>(event);
@@ -608,9 +609,7 @@ bool FormView::mouseEvent(QWidget* widget, Control* control, QEvent* event)
         return false;
     Event e;
     e.shift = shiftMask(mouse->modifiers());
-    QPointF position = mouse->position();
-    if (control && control->kind() == ControlKind::PictureBox)
-        position -= QPointF(control->borderPixels(), control->borderPixels());
+    const QPointF position = mouse->position();
     const Unit unit = control ? control->eventUnit() : Unit::Pixel;
     e.x = toEventUnit(position.x(), unit);
     e.y = toEventUnit(position.y(), unit);
