@@ -68,9 +68,9 @@ runs="$(od -An -v -td2 -w2 "$E2E_TMP/recording.raw" | awk '
     END { flush() }')"
 e2e_log "recorded: $(echo "$runs" | tr '\n' ' ')"
 
-# Silences shorter than 150 ms are left out and the runs around them joined; a tone that breaks off during
-# the wait shows as two loud runs.
-tones="$(echo "$runs" | awk '$1 == "-" && $2 < 150 { next }
+# Runs shorter than 150 ms are left out (the edge of a tone can pass for the soft one) and the runs around
+# them joined; a tone that breaks off during the wait shows as two loud runs.
+tones="$(echo "$runs" | awk '$2 < 150 { next }
     $1 == kind { length_ += $2; next }
     { if (kind != "") print kind, length_; kind = $1; length_ = $2 }
     END { if (kind != "") print kind, length_ }' | awk '$1 != "-"')"
