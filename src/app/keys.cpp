@@ -1,18 +1,21 @@
 #include "app/keys.h"
 
+#include "app/screenshot.h"
 #include "editor/history.h"
 #include "game.h"
 #include "saves/chooser.h"
 #include "script/media.h"
+#include "skin/layout.h"
 #include "toolkit/events.h"
 
 namespace {
 
-enum class PlayerKey { Save, Load, Quit, Escape };
+enum class PlayerKey { Save, Load, Quit, Escape, WindowMode, Screenshot };
 
 namespace Shift {
 constexpr int None = 0;
 constexpr int Control = 2;
+constexpr int Alt = 4;
 }
 
 struct KeyBinding {
@@ -21,11 +24,17 @@ struct KeyBinding {
     PlayerKey key;
 };
 
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
+
 constexpr KeyBinding kPlayerKeys[] = {
-    {116, Shift::None, PlayerKey::Save},    // F5
-    {118, Shift::None, PlayerKey::Load},    // F7
-    {'Q', Shift::Control, PlayerKey::Quit}, // Ctrl+Q
-    {27, Shift::None, PlayerKey::Escape},   // Escape
+    {116, Shift::None, PlayerKey::Save},          // F5
+    {118, Shift::None, PlayerKey::Load},          // F7
+    {'Q', Shift::Control, PlayerKey::Quit},       // Ctrl+Q
+    {kEscape, Shift::None, PlayerKey::Escape},    // Escape
+    {kEnter, Shift::Alt, PlayerKey::WindowMode},  // Alt+Enter
+    {122, Shift::None, PlayerKey::WindowMode},    // F11
+    {123, Shift::None, PlayerKey::Screenshot},    // F12
 };
 
 const KeyBinding* bindingOf(const Event& e)
@@ -62,7 +71,15 @@ void escapePressed(Game& g)
 
 void act(Game& g, PlayerKey key)
 {
-    // The open chooser is modal: it only answers Escape.
+    // The window's own matters work always; of the game's, the open chooser (modal) only answers Escape.
+    if (key == PlayerKey::WindowMode) {
+        setWindowed(g, !g.frmMain.windowed());
+        return;
+    }
+    if (key == PlayerKey::Screenshot) {
+        saveScreenshot(g);
+        return;
+    }
     if (chooserOpen(g) && key != PlayerKey::Escape)
         return;
     switch (key) {
@@ -78,6 +95,9 @@ void act(Game& g, PlayerKey key)
     case PlayerKey::Escape:
         escapePressed(g);
         return;
+    case PlayerKey::WindowMode:
+    case PlayerKey::Screenshot:
+        return;
     }
 }
 
@@ -90,7 +110,7 @@ bool windowKeyPressed(Game& g, Control* focus, const Event& e)
     const KeyBinding* binding = bindingOf(e);
     if (!binding)
         return false;
-    if (binding->key == PlayerKey::Escape && keepsEscapeAndEnter(g, focus))
+    if ((e.keyCode == kEscape || e.keyCode == kEnter) && keepsEscapeAndEnter(g, focus))
         return false;
     if (!e.autoRepeat)
         act(g, binding->key);

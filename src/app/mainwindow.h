@@ -8,6 +8,14 @@
 
 #include <QString>
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
+
+// A control's place, size and font size, as the layout leaves them.
+struct ControlShape {
+    double left = 0, top = 0, width = 0, height = 0, fontSize = 0;
+    bool operator==(const ControlShape&) const = default;
+};
 
 class MainWindow : public Form {
 public:
@@ -80,6 +88,9 @@ public:
     QString eintragenFunktion;      // mode of the code panel
     bool Itembenutzung = false;     // an inventory item is held on the pointer
     int16_t geklicktesbild = 0;     // Image clicked while an item was held
+    // What the last change between window and whole screen made of each control it fitted anew: its shape
+    // before and after. A control still of the shape it was given goes back to exactly its old one.
+    std::unordered_map<const Control*, std::pair<ControlShape, ControlShape>> refitShapes;
 };
 
 class MenuForm : public Form {

@@ -9,7 +9,9 @@
 #include "data/errors.h"
 #include "data/fields.h"
 #include "game.h"
+#include "skin/skinbuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,6 +48,16 @@ DesignSize designSizeOf(const QString& designSize)
 }
 
 using Scale = DesignFit;
+
+// A window that leaves the desktop around it in view.
+constexpr double kWindowShare = 2.0 / 3.0;
+
+QSize screenPixels(const Game& g)
+{
+    const int16_t width = roundToInteger(g.platform.screenWidthTwips() / g.platform.twipsPerPixelX());
+    const int16_t height = roundToInteger(g.platform.screenHeightTwips() / g.platform.twipsPerPixelY());
+    return QSize(width, height);
+}
 
 Scale scaleFor(Game& g) { return fitDesign(g, g.state.designSize); }
 
@@ -106,9 +118,19 @@ bool inUnscaledPanel(const Control& c)
 
 QSize playArea(const Game& g)
 {
-    const int16_t width = roundToInteger(g.platform.screenWidthTwips() / g.platform.twipsPerPixelX());
-    const int16_t height = roundToInteger(g.platform.screenHeightTwips() / g.platform.twipsPerPixelY());
-    return QSize(width, height);
+    if (g.frmMain.windowed())
+        return QSize(int(std::lround(g.frmMain.innerWidth())), int(std::lround(g.frmMain.innerHeight())));
+    return screenPixels(g);
+}
+
+QSize windowSizeFor(const Game& g, const QString& designSize, bool windowed)
+{
+    const QSize screen = screenPixels(g);
+    if (!windowed)
+        return screen;
+    const DesignSize design = designSizeOf(designSize);
+    const double factor = std::min(screen.width() * kWindowShare / design.width, screen.height() * kWindowShare / design.height);
+    return QSize(int(std::lround(design.width * factor)), int(std::lround(design.height * factor)));
 }
 
 // Scaled by the height, the design fills the screen from top to bottom and is centred across it. A design
@@ -127,6 +149,77 @@ DesignFit fitDesign(const Game& g, const QString& designSize)
         factor = float(double(area.width()) / design.width);
     const int16_t top = roundToInteger(centred(area.height(), design.height, factor));
     return {factor, roundToInteger(centred(area.width(), design.width, factor)), std::max<int16_t>(top, 0)};
+}
+
+namespace {
+
+struct Refit {
+    const Scale& before;
+    const Scale& after;
+    double ratio;
+
+    double left(double v) const { return (v - before.left) * ratio + after.left; }
+    double top(double v, bool onWindow) const { return onWindow ? (v - before.top) * ratio + after.top : v * ratio; }
+    double size(double v) const { return v * ratio; }
+};
+
+ControlShape shapeOf(const Control& c) { return {c.left(), c.top(), c.width(), c.height(), c.font().size}; }
+
+ControlShape refitted(const Control& c, const Refit& r)
+{
+    return {r.left(c.left()), r.top(c.top(), !c.container()), r.size(c.width()), r.size(c.height()),
+            r.size(c.font().size)};
+}
+
+} // namespace
+
+// Arithmetic there and back leaves a hair's difference that can tip a half pixel over; so a control the window
+// left as it was given goes back to exactly what it was, and only one changed meanwhile (moved by the editor,
+// built anew) is scaled back.
+void refitLayout(Game& g, const DesignFit& before)
+{
+    const Scale after = scaleFor(g);
+    MainWindow& window = g.frmMain;
+    window.vergrößerungsfaktor = after.factor;
+    const Refit r{before, after, double(after.factor) / double(before.factor)};
+    std::unordered_map<const Control*, std::pair<ControlShape, ControlShape>> shapes;
+    for (Control* c : window.controls()) {
+        const Group group = groupOf(*c);
+        const QString& tag = c->tag();
+        if (group == Group::None || tag == QStringLiteral("Noscale") ||
+            (group == Group::Images && tag == QStringLiteral("Achi")))
+            continue;
+        const ControlShape now = shapeOf(*c);
+        const auto earlier = window.refitShapes.find(c);
+        const ControlShape next = earlier != window.refitShapes.end() && earlier->second.second == now
+                                      ? earlier->second.first
+                                      : refitted(*c, r);
+        c->setGeometry(next.left, next.top, next.width, next.height);
+        if (group == Group::Fonts)
+            c->setFontSize(next.fontSize);
+        shapes[c] = {now, shapeOf(*c)};
+    }
+    window.refitShapes = std::move(shapes);
+    layoutAchievementBox(g, after.factor, false);
+    Control& video = window.WindowsMediaPlayer1;
+    if (video.visible())
+        video.setGeometry(window.bild.left(), window.bild.top(), window.bild.width(), window.bild.height());
+}
+
+// The size first, then the frame: the window system then opens the window at its new size in the middle of
+// the screen, and puts the borderless one back at the corner.
+void setWindowed(Game& g, bool windowed)
+{
+    MainWindow& window = g.frmMain;
+    if (window.windowed() == windowed)
+        return;
+    const Scale before = scaleFor(g);
+    const QSize size = windowSizeFor(g, g.state.designSize, windowed);
+    window.setSize(size.width(), size.height());
+    window.setWindowed(windowed);
+    refitLayout(g, before);
+    if (!window.Background.picture().isEmpty())
+        placeBackground(g, g.state.designSize);
 }
 
 void scaleSkinElements(Game& g)

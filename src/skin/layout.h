@@ -12,8 +12,15 @@
 
 struct Game;
 
-// The pixels the game's window covers: the screen.
+// The pixels the game's window covers: the screen, or, windowed, the window's inside.
 QSize playArea(const Game& g);
+// The size of the game's window for a design: the screen; windowed, the design scaled to fit two thirds of
+// the screen's width and height. Throws as fitDesign does.
+QSize windowSizeFor(const Game& g, const QString& designSize, bool windowed);
+// Makes the game's window a movable window of windowSizeFor (with the skin's caption as its title) or lets
+// it cover the screen again, and fits the layout to it (refitLayout). Throws as fitDesign does, before
+// anything changed.
+void setWindowed(Game& g, bool windowed);
 
 // Where a design lies on the play area once scaled: the factor, and the pixels its left and top edges are
 // moved by to centre it (top is 0 unless the design is scaled by the width). Throws RuntimeError for a
@@ -28,6 +35,13 @@ DesignFit fitDesign(const Game& g, const QString& designSize);
 // imagesOnly 0 scales every control; any other value only the images. Throws RuntimeError when designSize
 // is empty, not numeric or has a height of 0, before any control changed.
 void scaleLayout(Game& g, int16_t imagesOnly);
+// Scales every control that the layout scaled from the place where `before` put the design to where it lies
+// now, after the play area changed (the window was made a window or made to cover the screen again): the
+// controls move and grow with the design, fonts too, the achievement box is laid out anew, a running video
+// covers bild. Nothing is rounded down, so that going back gives the places and sizes of before. Writes
+// vergrößerungsfaktor. Throws as fitDesign does, before any control changed.
+void refitLayout(Game& g, const DesignFit& before);
+
 // After a skin switch: scales bild and the buttons, labels and picture boxes the new skin built (elements
 // above 0 of the skin arrays), as start-up scales them, so that the new skin fills the screen as the first one
 // did. The fixed controls keep the scaling they got at start-up. Throws as scaleLayout does.

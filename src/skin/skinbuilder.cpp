@@ -163,9 +163,8 @@ void removeSkinElements(Form& window)
     }
 }
 
-// The background is always a 4:3 picture as high as the screen, centred across it; where the design is
-// scaled by the screen's width, as high as the design and from its top, so that it stays behind the design.
-// A design size that cannot be used is reported by the scaling; until then the screen's height serves.
+} // namespace
+
 void placeBackground(Game& g, const QString& designSize)
 {
     MainWindow& window = g.frmMain;
@@ -183,6 +182,8 @@ void placeBackground(Game& g, const QString& designSize)
     window.Background.setGeometry(window.innerWidth() / 2 - width / 2, top, width, height);
 }
 
+namespace {
+
 void buildFormEntry(const SkinSource& source)
 {
     Entry entry{source, QStringLiteral("Form"), readEntry(source, QStringLiteral("Form"), QStringLiteral("Form"))};
@@ -192,9 +193,14 @@ void buildFormEntry(const SkinSource& source)
     MainWindow& window = g.frmMain;
 
     window.setCaption(entry.field(1));
-    const int16_t screenWidth = roundToInteger(g.platform.screenWidthTwips() / g.platform.twipsPerPixelX());
-    const int16_t screenHeight = roundToInteger(g.platform.screenHeightTwips() / g.platform.twipsPerPixelY());
-    window.setSize(screenWidth, screenHeight);
+    const QString designSize = entry.field(2) + QStringLiteral(";") + entry.field(3);
+    QSize windowSize = playArea(g);
+    try {
+        windowSize = windowSizeFor(g, designSize, window.windowed());
+    } catch (const RuntimeError&) {
+        // The scaling reports a design size that cannot be used; the window keeps the size it has.
+    }
+    window.setSize(windowSize.width(), windowSize.height());
 
     const QString backColour = entry.field(4);
     inField(entry, 4, [&] { window.setBackColor(toColour(backColour)); });
@@ -219,7 +225,7 @@ void buildFormEntry(const SkinSource& source)
         bg.clearPicture();
     } else {
         inField(entry, 8, [&] { bg.setPicture(pictureOfField(source, QStringLiteral("\\skins\\") + background)); });
-        placeBackground(g, entry.field(2) + QStringLiteral(";") + entry.field(3));
+        placeBackground(g, designSize);
         bg.setVisible(true);
         window.sendToBack(bg);
     }

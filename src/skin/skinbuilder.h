@@ -31,3 +31,9 @@ void loadSkinFile(Game& g, const QString& realFile, const QString& resourceFolde
 // skin file is missing ("Die Skin-Datei \skins\<name>.fim wurde nicht gefunden."), the entry is missing, a
 // field is empty or not a number, or the pointer cannot be loaded.
 void applyBildEntry(Game& g, const QString& skinName);
+
+// Places the window's background: always a 4:3 picture as high as the window, centred across it; where the
+// design is scaled by the window's width, as high as the design and from its top, so that it stays behind
+// the design. A design size that cannot be used is reported by the scaling; until then the window's height
+// serves.
+void placeBackground(Game& g, const QString& designSize);

@@ -202,6 +202,12 @@ void Form::setSize(double width, double height)
         notifyForm(Property::Geometry);
 }
 
+void Form::setWindowed(bool v)
+{
+    if (assign(windowed_, v))
+        notifyForm(Property::BorderStyle);
+}
+
 void Form::setFocus(Control* control)
 {
     if (focus_ == control)

@@ -20,7 +20,8 @@ public:
     virtual void controlAdded(Control& control) = 0;
     virtual void controlRemoving(Control& control) = 0;
     virtual void controlChanged(Control& control, Property property) = 0;
-    virtual void formChanged(Property property) = 0; // the form's own caption, colours, font, pointer, visibility, size
+    virtual void formChanged(Property property) = 0; // the form's own caption, colours, font, pointer, visibility, size,
+                                                      // BorderStyle: whether it is windowed
     virtual void zOrderChanged(Control* container) = 0;
     virtual void focusChanged(Control* control) = 0;
     // The form is being destroyed; its controls still exist, and nothing is notified after this.
@@ -79,6 +80,10 @@ public:
     void setSize(double width, double height); // pixels
     double innerWidth() const { return width_; }
     double innerHeight() const { return height_; }
+    // Windowed: a movable window with the desktop's title bar and the caption as its title, of the form's
+    // size, instead of a borderless window at the screen's top left corner.
+    bool windowed() const { return windowed_; }
+    void setWindowed(bool v);
 
     Control* focus() const { return focus_; }
     void setFocus(Control* control);
@@ -108,6 +113,7 @@ private:
     FontSpec font_;
     Pointer pointer_;
     bool visible_ = false;
+    bool windowed_ = false;
     double width_ = 1366, height_ = 768;
     Control* focus_ = nullptr;
     FormObserver* observer_ = nullptr;

@@ -7,6 +7,7 @@
 #include "toolkit/form.h"
 #include "toolkit/menu.h"
 
+#include <QImage>
 #include <QString>
 
 namespace MsgButtons {
@@ -59,6 +60,10 @@ public:
     virtual void playSound(const QString& realPath) = 0;
     // Opens a popup menu of the form owner at the pointer; the choice comes back as a MenuClick event.
     virtual void popupMenu(Form& owner, const PopupMenu& menu) = 0;
+    // The form as it looks on the screen now, at its size in pixels; a null image when it cannot be taken.
+    virtual QImage windowPicture(const Form& form) const = 0;
+    // The user's folder for pictures (where screenshots go); "" when the system names none.
+    virtual QString picturesFolder() const = 0;
     // Ends the event loop; the program exits with the status.
     virtual void endProgram(int exitStatus) = 0;
     // True once the end is requested (by endProgram or by closing the window): no further event comes, so

@@ -98,6 +98,51 @@ TEST_P(PlayerKeys, DoWhatThePlayerExpects)
 
 INSTANTIATE_TEST_SUITE_P(Keys, PlayerKeys, ::testing::ValuesIn(kKeyCases), CaseName());
 
+// Alt+Enter and F11 switch between the whole screen and a window, also under the open chooser, which stays
+// open; a text box keeps Enter, Alt with it too.
+TEST(WindowKeys, SwitchBetweenTheScreenAndAWindow)
+{
+    struct Case {
+        const char* name;
+        int keyCode;
+        int shift;
+        bool inTextBox;
+        bool underChooser;
+        bool switches;
+    };
+    constexpr int kAlt = 4, kEnter = 13, kF11 = 122;
+    const Case kCases[] = {
+        {"Alt Enter", kEnter, kAlt, false, false, true},
+        {"F11", kF11, 0, false, false, true},
+        {"F11 under the open chooser", kF11, 0, false, true, true},
+        {"Enter alone", kEnter, 0, false, false, false},
+        {"Alt Enter in a text box", kEnter, kAlt, true, false, false},
+        {"F11 in a text box", kF11, 0, true, false, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ItemWorld t;
+        t.start();
+        wireEvents(t.g());
+        MainWindow& w = t.g().frmMain;
+        if (c.underChooser)
+            ASSERT_TRUE(t.platform().click(*w.skinbutton(2)));
+        Event key;
+        key.type = EventType::KeyDown;
+        key.keyCode = c.keyCode;
+        key.shift = c.shift;
+        for (int press = 1; press <= 2; ++press) {
+            if (c.inTextBox)
+                t.platform().raiseEvent(w.Text1, key);
+            else
+                t.platform().raiseEvent(w, key);
+            EXPECT_EQ(w.windowed(), c.switches && press == 1) << "press " << press;
+        }
+        EXPECT_EQ(w.Picture2.visible(), c.underChooser);
+        EXPECT_TRUE(t.platform().boxes().empty());
+    }
+}
+
 // Escape in the chooser that the quit question opened cancels the quit as "abbrechen" does.
 TEST(PlayerKeysQuit, EscapeInTheQuitChooserCancelsTheQuit)
 {

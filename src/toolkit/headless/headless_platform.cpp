@@ -1,7 +1,10 @@
 #include "toolkit/headless/headless_platform.h"
 
+#include "toolkit/colour.h"
+
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -120,6 +123,14 @@ void HeadlessPlatform::chooseMenuEntry(Form& owner, const QString& entry)
 }
 
 // The first request decides the exit status, as the real event loop's does.
+QImage HeadlessPlatform::windowPicture(const Form& form) const
+{
+    QImage picture(std::max(1, int(std::lround(form.width()))), std::max(1, int(std::lround(form.height()))),
+                   QImage::Format_RGB32);
+    picture.fill(colourFromNumber(form.backColor()));
+    return picture;
+}
+
 void HeadlessPlatform::endProgram(int exitStatus)
 {
     if (ended_)

@@ -57,6 +57,9 @@ public:
     // Records the menu; a choice queued with chooseNextPopupEntry is made before this returns, as a modal
     // menu of a real window does.
     void popupMenu(Form& owner, const PopupMenu& menu) override;
+    // The form's size, filled with its background colour: what the window would show of an empty form.
+    QImage windowPicture(const Form& form) const override;
+    QString picturesFolder() const override { return picturesFolder_; }
     void endProgram(int exitStatus) override;
     bool ending() const override { return ended_; }
 
@@ -81,6 +84,8 @@ public:
     const std::vector<PlayedSound>& sounds() const { return sounds_; }
 
     void setScreenPixels(int width, int height);
+    // The folder the game is told to put pictures into; "" (the default) says the system names none.
+    void setPicturesFolder(const QString& realFolder) { picturesFolder_ = realFolder; }
 
     const std::vector<ShownPopup>& popups() const { return popups_; }
     // Raises the MenuClick event of an entry on the form that owns the menu.
@@ -144,6 +149,7 @@ private:
     std::vector<ShownBox> boxes_;
     QString clipboard_;
     int screenWidth_ = 1366, screenHeight_ = 768;
+    QString picturesFolder_;
     std::vector<PlayedSound> sounds_;
     std::vector<ShownPopup> popups_;
     std::deque<QString> popupChoices_;

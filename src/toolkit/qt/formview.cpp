@@ -534,12 +534,44 @@ void FormView::syncForm()
     window_->setPalette(palette);
     window_->setFont(qtFont(form_.font()));
     window_->setCursor(qtCursor(form_.pointer()));
-    QPoint origin(0, 0);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        origin = screen->geometry().topLeft();
+    syncFrame();
+}
+
+// Covering the screen, the window lies borderless at its top left corner. Windowed, it has the desktop's
+// title bar and opens in the middle of the screen; from then on the player moves it, so only its size follows
+// the form. Its size is fixed either way: the layout is made for exactly that size.
+void FormView::syncFrame()
+{
+    QRect screen(0, 0, 1366, 768);
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screen = primary->geometry();
     const QSize size(std::max(1, int(std::lround(form_.width()))), std::max(1, int(std::lround(form_.height()))));
-    if (window_->geometry() != QRect(origin, size))
-        window_->setGeometry(QRect(origin, size));
+    const bool windowed = form_.windowed();
+    const Qt::WindowFlags flags = windowed ? Qt::WindowFlags(Qt::Window)
+                                           : Qt::WindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    const bool frameChanges = window_->windowFlags() != flags;
+    if (frameChanges) {
+        const bool shown = window_->isVisible();
+        window_->setWindowFlags(flags); // hides the window
+        window_->setFixedSize(size);
+        QRect placed(QPoint(), size);
+        placed.moveCenter(screen.center());
+        if (!windowed)
+            placed.moveTopLeft(screen.topLeft());
+        // The inside's place, not the frame's: the frame the window had a moment ago must not shift it.
+        window_->setGeometry(placed);
+        if (shown) {
+            window_->show();
+            window_->raise();
+            window_->activateWindow();
+            window_->setGeometry(placed);
+        }
+        return;
+    }
+    if (window_->size() != size)
+        window_->setFixedSize(size);
+    if (!windowed && window_->geometry().topLeft() != screen.topLeft())
+        window_->setGeometry(QRect(screen.topLeft(), size));
 }
 
 void FormView::focusChanged(Control* control)

@@ -55,6 +55,7 @@ private:
     void syncAll(View& view);
     void sync(View& view, Property property);
     void syncForm();
+    void syncFrame();
     void syncColours(View& view);
     void syncTimer(View& view);
     void syncList(View& view);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QThread>
 #include <QUrl>
@@ -207,6 +208,29 @@ void QtPlatform::playSound(const QString& realPath)
     if (!sound_)
         sound_ = std::make_unique<SoundThread>();
     sound_->play(realPath);
+}
+
+// ---- pictures of the window
+
+// What the screen shows of the window, videos included; where the window system gives no picture of its
+// screen (some Wayland desktops), the widgets drawn once more.
+QImage QtPlatform::windowPicture(const Form& form) const
+{
+    FormView* view = viewOf(form);
+    if (!view || !view->window()->isVisible())
+        return {};
+    QWidget* window = view->window();
+    QPixmap picture;
+    if (QScreen* screen = window->screen())
+        picture = screen->grabWindow(window->winId());
+    if (picture.isNull() || picture.size() != window->size() * picture.devicePixelRatio())
+        picture = window->grab();
+    return picture.toImage();
+}
+
+QString QtPlatform::picturesFolder() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
 }
 
 // ---- menus and the end

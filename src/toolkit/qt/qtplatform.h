@@ -39,6 +39,8 @@ public:
     void sleep(int ms) override;
     void playSound(const QString& realPath) override;
     void popupMenu(Form& owner, const PopupMenu& menu) override;
+    QImage windowPicture(const Form& form) const override;
+    QString picturesFolder() const override;
     void endProgram(int exitStatus) override;
     bool ending() const override { return endRequested_; }
 
