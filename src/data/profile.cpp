@@ -344,6 +344,24 @@ bool writeIni(const QString& file, const QString& section, const QString& key, c
 bool writeIniEntries(const QString& file, const QString& section,
                      const QList<std::pair<QString, std::optional<QString>>>& entries)
 {
+    return editProfile(file, [&](ProfileEdit& edit) {
+        for (const auto& [key, value] : entries)
+            edit.write(section, key, value);
+    });
+}
+
+QString ProfileEdit::read(const QString& section, const QString& key) const
+{
+    return ini_.value(section, key).value_or(QString());
+}
+
+void ProfileEdit::write(const QString& section, const QString& key, const std::optional<QString>& value)
+{
+    changed_ = ini_.setEntry(section, key, value) || changed_;
+}
+
+bool editProfile(const QString& file, const std::function<void(ProfileEdit&)>& edit)
+{
     Located located = locate(file, GamePathUse::Write);
     const QString& realPath = located.path;
     if (realPath.isEmpty())
@@ -354,10 +372,9 @@ bool writeIniEntries(const QString& file, const QString& section,
     std::shared_ptr<IniFile> edited;
     try {
         edited = current ? std::make_shared<IniFile>(*current) : std::make_shared<IniFile>();
-        bool changed = false;
-        for (const auto& [key, value] : entries)
-            changed = edited->setEntry(section, key, value) || changed;
-        if (!changed)
+        ProfileEdit changes(*edited);
+        edit(changes);
+        if (!changes.changed())
             return true;
     } catch (const std::bad_alloc&) {
         throwOutOfMemory(realPath);

@@ -25,6 +25,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -56,6 +57,26 @@ bool writeIni(const QString& file, const QString& section, const QString& key, c
 // The same as writeIni for each entry in turn, with one rewrite of the file (saving writes hundreds of keys).
 bool writeIniEntries(const QString& file, const QString& section,
                      const QList<std::pair<QString, std::optional<QString>>>& entries);
+
+// Many reads and writes of one profile file as one change, for a change that must never be seen half done
+// (deleting an object renumbers a dozen keys): `edit` reads and writes the entries of a copy in memory, each
+// read seeing the writes before it, and the file is then replaced once, atomically, if anything changed.
+// Reads are uncut (readIniUncut), so that a value moved from one key to another arrives whole; writes are
+// those of writeIni. True when the file holds every write afterwards; false when it could not be read or
+// written, and it is then as it was. Throws as writeIni does.
+class ProfileEdit {
+public:
+    explicit ProfileEdit(IniFile& ini) : ini_(ini) {}
+    QString read(const QString& section, const QString& key) const;
+    void write(const QString& section, const QString& key, const std::optional<QString>& value);
+    bool changed() const { return changed_; }
+
+private:
+    IniFile& ini_;
+    bool changed_ = false;
+};
+
+bool editProfile(const QString& file, const std::function<void(ProfileEdit&)>& edit);
 
 // One profile file read once, for a caller that asks for thousands of its keys at one moment (loading a save
 // slot reads more than 3,000): each value is what readIni gives for it at the moment the snapshot was taken.
