@@ -5,6 +5,7 @@
 
 #include "app/mainwindow.h"
 #include "data/gamestate.h"
+#include "editor/history.h"
 #include "toolkit/platform.h"
 
 #include <QString>
@@ -23,6 +24,7 @@ struct Game {
     GameState state;
     MainWindow frmMain;
     MenuForm xtra;
+    EditHistory history;   // the editor's writes of the script file, for undo and redo
 
     int scriptDepth = 0;   // nesting of running scripts, to stop a script that starts itself without end
     bool startingUp = true;
