@@ -1,7 +1,204 @@
 #include "editor/positionpanel.h"
 
-void openPositionPanel(Game& g, bool onSelectedImage) {}
+#include "data/conversions.h"
+#include "data/errors.h"
+#include "data/fields.h"
+#include "data/profile.h"
+#include "editor/history.h"
+#include "game.h"
+#include "toolkit/events.h"
+#include "toolkit/platform.h"
 
-void moveImage(Game& g, int16_t action) {}
+#include <cmath>
 
-void positionPanelEvent(Game& g, Control& control, const Event& event) {}
+namespace {
+
+namespace Action {
+constexpr int16_t Where = 0, Left = 1, Up = 2, Right = 3, Down = 4, Hide = 5, Store = 6;
+}
+
+namespace Key {
+constexpr int Enter = 13, Escape = 27, Left = 37, Up = 38, Right = 39, Down = 40;
+constexpr int Back = 'B', Ten = 'F', Hide = 'H', Next = 'N';
+}
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The failure of every action, whatever went wrong: the author sees which number the panel held.
+void showNoSuchImage(Game& g)
+{
+    g.platform.messageBox("Bild Nummer " + g.frmMain.cmdInfo.text() + " existiert nicht", MsgButtons::Ok,
+                          MsgIcon::Error, QStringLiteral("Error"));
+}
+
+// The Image whose number cmdInfo holds. Element 0 is the skin builder's template, no Image of the place.
+Control& panelImage(Game& g)
+{
+    const int16_t n = toInteger(g.frmMain.cmdInfo.text());
+    Control* image = n > 0 ? g.frmMain.skinimage(n) : nullptr;
+    if (!image)
+        throw RuntimeError("Bild Nummer " + g.frmMain.cmdInfo.text() + " existiert nicht");
+    return *image;
+}
+
+double step(const Game& g) { return toNumber(g.frmMain.cmdSpeed.text()); }
+
+// The entry with the new top and left edge in fields 4 and 5 and the other fields as getField gives them,
+// eleven in all: whatever stood after the eleventh is dropped, and a shorter entry gets getField's count past
+// its end.
+QString entryWithPosition(QString entry, int16_t top, int16_t left)
+{
+    QStringList fields;
+    for (int16_t i = 1; i <= 11; ++i)
+        fields.append(getField(i, entry));
+    fields[3] = QString::number(top);
+    fields[4] = QString::number(left);
+    return fields.join(u';');
+}
+
+void storePosition(Game& g, Control& image)
+{
+    image.setVisible(true);
+    MainWindow& w = g.frmMain;
+    const QString n = QString::number(toInteger(w.cmdInfo.text()));
+    const QString question = "Bild/Skinimage=" + g.state.currentBild + "/" + n + kCrLf + kCrLf + "Position(T/L)=" +
+                             numberToText(image.top()) + "/" + numberToText(image.left()) + kCrLf + kCrLf +
+                             "Eintragen?";
+    if (g.platform.messageBox(question, MsgButtons::YesNo, MsgIcon::Question) != MsgResult::Yes)
+        return;
+    const QString place = g.state.currentBild;
+    const QString key = "Image" + n;
+    const QString entry = readIni(g.scriptFile(), place, key);
+    const int16_t top = roundToInteger((image.top() - w.bild.top()) / w.vergrößerungsfaktor);
+    const int16_t left = roundToInteger((image.left() - w.bild.left()) / w.vergrößerungsfaktor);
+    const QString stored = entryWithPosition(entry, top, left);
+    const bool written = recordScriptChange(g, "Position von Image " + n + " gespeichert",
+                                            [&] { return writeIni(g.scriptFile(), place, key, stored); });
+    if (!written)
+        g.platform.messageBox("Die Position von Image " + n + " konnte nicht in \\data\\skript.txt geschrieben "
+                              "werden; die Datei ist unverändert.",
+                              MsgButtons::Ok, MsgIcon::Error, QStringLiteral("Error"));
+}
+
+void runAction(Game& g, int16_t action)
+{
+    Control& image = panelImage(g);
+    switch (action) {
+    case Action::Where:
+        g.platform.messageBox("X: " + numberToText(image.left()) + " Y: " + numberToText(image.top()));
+        break;
+    case Action::Left:
+        image.setLeft(image.left() - step(g));
+        break;
+    case Action::Up:
+        image.setTop(image.top() - step(g));
+        break;
+    case Action::Right:
+        image.setLeft(image.left() + step(g));
+        break;
+    case Action::Down:
+        image.setTop(image.top() + step(g));
+        break;
+    case Action::Hide:
+        image.setVisible(!image.visible());
+        break;
+    case Action::Store:
+        storePosition(g, image);
+        break;
+    default:
+        break;
+    }
+}
+
+// B and N count the number on without looking for an Image; a box that holds no number cannot be counted,
+// and the author gets the message an action on it would give.
+void countImageNumber(Game& g, int by)
+{
+    Control& box = g.frmMain.cmdInfo;
+    if (!isNumber(box.text())) {
+        showNoSuchImage(g);
+        return;
+    }
+    box.setText(numberToText(toNumber(box.text()) + by));
+}
+
+// F switches between the steps 1 and 10; any other step, a box without a number too, becomes 10.
+void switchStep(Game& g)
+{
+    Control& box = g.frmMain.cmdSpeed;
+    const bool ten = isNumber(box.text()) && toNumber(box.text()) == 10;
+    box.setText(ten ? QStringLiteral("1") : QStringLiteral("10"));
+}
+
+void closePanel(Game& g)
+{
+    g.frmMain.Picture1.setVisible(false);
+    if (Control* target = g.frmMain.skinbutton(0))
+        g.frmMain.setFocus(target);
+}
+
+void panelKey(Game& g, int keyCode)
+{
+    switch (keyCode) {
+    case Key::Enter: moveImage(g, Action::Store); break;
+    case Key::Escape: closePanel(g); break;
+    case Key::Left: moveImage(g, Action::Left); break;
+    case Key::Up: moveImage(g, Action::Up); break;
+    case Key::Right: moveImage(g, Action::Right); break;
+    case Key::Down: moveImage(g, Action::Down); break;
+    case Key::Back: countImageNumber(g, -1); break;
+    case Key::Ten: switchStep(g); break;
+    case Key::Hide: moveImage(g, Action::Hide); break;
+    case Key::Next: countImageNumber(g, +1); break;
+    default: break;
+    }
+}
+
+// The panel follows the pointer by how far it moved from where the button went down, in the panel's pixels.
+void dragPanel(Game& g, const Event& event)
+{
+    MainWindow& w = g.frmMain;
+    if (event.type == EventType::MouseDown) {
+        w.mx = roundToLong(event.x);
+        w.my = roundToLong(event.y);
+    } else if (event.type == EventType::MouseMove && event.button == MouseButton::Left) {
+        w.Picture1.setGeometry(w.Picture1.left() + (event.x - w.mx), w.Picture1.top() + (event.y - w.my),
+                               w.Picture1.width(), w.Picture1.height());
+    }
+}
+
+} // namespace
+
+void openPositionPanel(Game& g, bool onSelectedImage)
+{
+    MainWindow& w = g.frmMain;
+    w.Picture1.setVisible(true);
+    if (onSelectedImage)
+        w.cmdInfo.setText(QString::number(g.state.selectedImage));
+    w.setFocus(&w.Picture1);
+}
+
+void moveImage(Game& g, int16_t action)
+{
+    try {
+        runAction(g, action);
+    } catch (const RuntimeError&) {
+        showNoSuchImage(g);
+    }
+}
+
+void positionPanelEvent(Game& g, Control& control, const Event& event)
+{
+    MainWindow& w = g.frmMain;
+    if (&control == &w.Picture1) {
+        if (event.type == EventType::KeyDown)
+            panelKey(g, event.keyCode);
+        else
+            dragPanel(g, event);
+        return;
+    }
+    if (control.name() == QStringLiteral("cmdMove") && event.type == EventType::Click) {
+        moveImage(g, int16_t(control.index().value_or(0)));
+        w.setFocus(&w.Picture1);
+    }
+}
