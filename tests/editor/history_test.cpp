@@ -39,9 +39,41 @@ struct WriteCase {
     QString description;
 };
 
+// The code panel opened by a menu entry (of object 2 where it names an object), its boxes filled, stored.
+void storeCode(EditorGame& t, const QString& entry, const QString& code, const QString& name = {})
+{
+    if (entry == "mnuAktionscode" || entry == "mnuImagecode")
+        t.chooseForObject(2, entry);
+    else
+        t.platform().chooseMenuEntry(t.g().xtra, entry);
+    MainWindow& w = t.g().frmMain;
+    w.Text1.setText(code);
+    if (!name.isEmpty())
+        w.Text2.setText(name);
+    if (entry == "mnumusik") {
+        w.File1.setListIndex(0);
+        ASSERT_EQ(w.File1.chosenListText(), "Regen.mp3");
+    }
+    t.platform().answerNext(MsgResult::Ok);
+    ASSERT_TRUE(t.platform().click(w.Command1));
+}
+
 const WriteCase kWrites[] = {
     {"a deletion", [](EditorGame& t) { t.deleteObject(3); }, "Image 3 gelöscht"},
     {"a position store", [](EditorGame& t) { t.moveAndStore(2, 5, -7); }, "Position von Image 2 gespeichert"},
+    {"an action script stored", [](EditorGame& t) { storeCode(t, "mnuAktionscode", "play22"); },
+     "Aktionscode von Image 2 gespeichert"},
+    {"an Image entry stored", [](EditorGame& t) { storeCode(t, "mnuImagecode", image(55, 66, "e.png")); },
+     "Imagecode von Image 2 gespeichert"},
+    {"an Image added", [](EditorGame& t) { storeCode(t, "mnuimageadd", image(5, 5, "e.png")); }, "Image 5 hinzugefügt"},
+    {"an Onload script stored", [](EditorGame& t) { storeCode(t, "mnuonload", "playneu"); },
+     "Onload von Bild 01 gespeichert"},
+    {"an Unload entry stored", [](EditorGame& t) { storeCode(t, "mnuunload", "801%2"); },
+     "Unload von Bild 01 gespeichert"},
+    {"the music chosen", [](EditorGame& t) { storeCode(t, "mnumusik", ""); },
+     "Hintergrundmusik von Bild 01 gespeichert"},
+    {"a special script stored", [](EditorGame& t) { storeCode(t, "mnusonder", "play9", "Fenster"); },
+     "Sonderaktion Fenster gespeichert"},
 };
 
 void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
@@ -52,6 +84,7 @@ TEST_P(EveryWrite, IsUndoneAndRedoneByteForByteAndTheStatusLineSaysWhat)
 {
     const WriteCase& c = GetParam();
     EditorGame game(kPlace);
+    game.folder.writeBytes("data/Hintergrundmusik/Regen.mp3", "ID3");
     const QByteArray before = game.script();
     c.write(game);
     const QByteArray after = game.script();
