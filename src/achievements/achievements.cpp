@@ -1,8 +1,10 @@
 // Granting achievements and the box's display time. An id that the achievement list does not know shows
 // nothing and sets no flag (a game that names a missing achievement keeps going); an icon that cannot be
 // loaded leaves the icon empty while heading, text and flag still come. The display time is the start-up
-// skin's "Anzeigezeit"; where it is missing, not a number or not above 0 the box stays kDefaultDisplayTime,
-// and it never stays longer than the window's timers can count.
+// skin's "Anzeigezeit" in seconds: 0 is a timer that never ticks, so the box stays until the next grant
+// shows another; a time past the 65535 ms of the old 16-bit timers is honoured (held at the longest the
+// window's timers count, about 24 days); where the value is missing, no number or negative, the box stays
+// kDefaultDisplayTime.
 #include "achievements/achievements.h"
 
 #include "data/conversions.h"
@@ -11,6 +13,7 @@
 #include "data/gamepath.h"
 #include "data/profile.h"
 #include "game.h"
+#include "script/media.h"
 #include "toolkit/picture.h"
 
 #include <algorithm>
@@ -18,7 +21,6 @@
 namespace {
 
 constexpr int kDefaultDisplayTime = 3000; // ms
-constexpr int kLongestDisplayTime = 65535; // ms, the most a window timer accepts
 
 // The skin of start-up, named in config.ini, also after a skin switch.
 QString startUpSkinFile(const Game& g)
@@ -30,13 +32,7 @@ QString startUpSkinFile(const Game& g)
 int displayTime(const Game& g)
 {
     const QString text = readIni(startUpSkinFile(g), QStringLiteral("Achievement"), QStringLiteral("Anzeigezeit"));
-    if (!isNumber(text))
-        return kDefaultDisplayTime;
-    const double ms = toNumber(text) * 1000;
-    if (!(ms > 0))
-        return kDefaultDisplayTime;
-    const int rounded = roundToLong(std::min(ms, double(kLongestDisplayTime)));
-    return rounded > 0 ? rounded : kDefaultDisplayTime;
+    return commandTimeMs(text).value_or(kDefaultDisplayTime);
 }
 
 Picture achievementPicture(const Game& g, const QString& file)

@@ -65,8 +65,9 @@ void intervalTick(Game& g)
             w.intervaltimer.setEnabled(false);
             return;
         }
-        // The step counts as taken before it runs: a step that fails is not run again on every later tick,
-        // and an "intr" started from within a step begins with its own first step.
+        // internummer goes up before the step runs, not after it: a step that fails is not run again on
+        // every later tick, and an "intr" started from within a step (which sets internummer to 1) begins
+        // with its own first step instead of skipping it.
         ++w.internummer;
         if (!isNumber(step)) {
             runScript(g, step, 0);

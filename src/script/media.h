@@ -22,8 +22,9 @@ bool startInterval(Game& g, const QString& list);
 // Whether startInterval takes the list: its first time and every time step are numbers of seconds, none
 // negative. The game checker asks the same.
 bool isIntervalList(const QString& list);
-// The time of a "wait" or of an interval, seconds (locale-aware text) as whole milliseconds, halves to the
-// even neighbour, held at the longest the window's timers count; nothing when it is no number or negative.
+// The time of a "wait", an interval or the achievement box's display, seconds (locale-aware text) as whole
+// milliseconds, halves to the even neighbour, held at the longest the window's timers count; nothing when it
+// is no number or negative.
 std::optional<int> commandTimeMs(const QString& seconds);
 // Tick of intervaltimer: runs the next script step, taking the time steps on the way; the list ends at its
 // first empty step.
@@ -48,7 +49,10 @@ void fadeMusic(Game& g, bool out);
 // Tick of Fade: one volume step.
 void fadeTick(Game& g);
 // The music step of a place load: the place's "Hintergrundmusik" entry decides. An empty entry, the piece
-// that plays already (without regard to case) and music the game has stopped leave the music as it is.
+// that plays already (without regard to case) and music the game has stopped leave the music as it is. A
+// load whose fade-out another place load interrupts (a click during the fade) gives up its own music: the
+// music of the place loaded meanwhile, or its silence, stands, and no fade waits on a volume that another
+// fade has taken.
 void changeMusicForPlace(Game& g);
 
 // The real path of a game name such as "\data\sound\klick.wav", matched without regard to case; for a

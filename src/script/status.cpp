@@ -18,15 +18,12 @@ std::optional<int32_t> normalColour(const Game& g)
     }
 }
 
-// Length / 16 seconds, rounded half to even, in the 16-bit range the game's texts were timed in. Texts of
-// 525 characters and more (only direct input can be that long) leave that range: they stay the longest
-// time the timer allows instead of failing.
+// Length / 16 seconds, rounded half to even. Texts of 525 characters and more (only direct input can be
+// that long) leave the 16-bit range the game's texts were timed in; they keep their time all the same, as
+// the window's timers count far longer.
 int automaticTime(const QString& text)
 {
-    const double ms = double(text.size()) / 16.0 * 1000.0;
-    if (ms >= 32767.5) // rounds to 32768 or more
-        return kLongestStatusTime;
-    return roundToLong(ms);
+    return roundToLong(double(text.size()) / 16.0 * 1000.0);
 }
 
 } // namespace
@@ -34,7 +31,7 @@ int automaticTime(const QString& text)
 int statusDisplayTime(const QString& text, int16_t seconds)
 {
     if (seconds > 0)
-        return qMin(int(seconds) * 1000, kLongestStatusTime);
+        return int(seconds) * 1000;
     const int automatic = automaticTime(text);
     // Short texts get one extra second, so that a few words can still be read; the jump between 15 and 16
     // characters (1938 ms against 1000 ms) is what games were timed against.

@@ -12,10 +12,6 @@
 
 struct Game;
 
-// The longest display time, the most the window's timers accept: a text too long for the automatic time
-// (525 characters and more, only possible from direct input) stays this long.
-constexpr int kLongestStatusTime = 65535;
-
 // seconds 0 (or below): the time follows the text's length.
 void showStatus(Game& g, const QString& text, int16_t seconds);
 // The display time in milliseconds that showStatus gives a text.

@@ -149,34 +149,39 @@ TEST_F(AchievementTest, TheBoxLiesInFrontInItsOwnOrder)
     EXPECT_EQ(front, t.box());
 }
 
+// 0 is a timer that never ticks: the box stays. Where the value is no time at all, the box stays 3 s.
 TEST_F(AchievementTest, TheDisplayTimeComesFromAnzeigezeit)
 {
     struct Case {
         const char* name;
         QString value;
-        int ms; // 0: any time the window's timers can count, as long as the box goes again
+        int ms; // 0: the box stays
     };
     const Case kCases[] = {
         {"whole seconds", "2", 2000},
         {"a decimal comma", "0,75", 750},
         {"milliseconds round to the even neighbour", "1,2345", 1234},
-        {"missing", "", 0},
-        {"no number", "lang", 0},
-        {"zero", "0", 0},
-        {"longer than a timer counts", "100", 0},
+        {"longer than a 16-bit timer counts", "100", 100000},
+        {"zero: the timer never ticks", "0", 0},
+        {"less than half a millisecond is zero too", "0,0004", 0},
+        {"missing: three seconds", "", 3000},
+        {"no number: three seconds", "lang", 3000},
+        {"negative: three seconds", "-2", 3000},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         AchievementWorld t(c.value);
         t.startWithBox();
         runScript(t.g(), "achiSchatz", 0);
-        const int interval = t.g().frmMain.achievementtimer.interval();
-        if (c.ms > 0) {
-            EXPECT_EQ(interval, c.ms);
+        EXPECT_EQ(t.g().frmMain.achievementtimer.interval(), c.ms);
+        if (c.ms == 0) {
+            t.platform().advance(24 * 3600 * 1000);
+            EXPECT_TRUE(t.boxShown()) << "a day later";
+            continue;
         }
-        EXPECT_GT(interval, 0);
-        EXPECT_LE(interval, 65535);
-        t.platform().advance(65535);
+        t.platform().advance(c.ms - 1);
+        EXPECT_TRUE(t.boxShown()) << "1 ms before its time";
+        t.platform().advance(1);
         EXPECT_FALSE(t.boxShown());
     }
 }

@@ -31,11 +31,12 @@ const TimeCase kTimes[] = {
     {"160 characters", 160, 0, 10000},
     {"254 characters, the longest a file holds", 254, 0, 15875},
     {"524 characters, the longest time in 16 bits", 524, 0, 32750},
-    {"525 characters leave the 16-bit range: the timer's longest time", 525, 0, 65535},
-    {"far longer direct input: the timer's longest time", 5000, 0, 65535},
+    {"525 characters leave the 16-bit range and keep their time", 525, 0, 32812},
+    {"far longer direct input keeps its time", 5000, 0, 312500},
     {"3 seconds for a long text", 200, 3, 3000},
     {"3 seconds for a short text", 1, 3, 3000},
     {"2 seconds", 40, 2, 2000},
+    {"100 seconds, longer than a 16-bit timer counts", 40, 100, 100000},
 };
 
 void PrintTo(const TimeCase& c, std::ostream* out) { *out << c.name; }
