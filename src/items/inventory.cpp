@@ -6,12 +6,34 @@
 #include "script/status.h"
 #include "toolkit/picture.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
 namespace {
 
 constexpr int kFirstSlot = 1;
 constexpr int kLastSlot = 12;
 
 Control* slotControl(Game& g, int slot) { return g.frmMain.skinpicturebox(slot); }
+
+// A tile is made at the slot's inner size, so that it looks the same stretched over the slot and at its
+// own size; without a slot control, at the size of the usual slots.
+QSize tileSize(const Control* box) { return box ? box->innerPixelSize() : QSize(64, 64); }
+
+// The largest font, up to a third of the tile's height, in which the name fits the tile, wrapped at blanks.
+QFont tileFont(const QString& name, const QRect& area)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    for (int px = std::max(6, area.height() / 3); px > 6; --px) {
+        font.setPixelSize(px);
+        const QRect needed = QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, name);
+        if (needed.width() <= area.width() && needed.height() <= area.height())
+            return font;
+    }
+    font.setPixelSize(6);
+    return font;
+}
 
 // Paints the picture over the whole inner area of the slot with keep-drawings on, so that the painting
 // stays until the slot's picture is next set.
@@ -31,7 +53,8 @@ void showEmpty(Control& box)
 
 // Shows the slot's entry with its tool tip: the picture at its own size, and painted stretched over the
 // slot as well when asked (a slot after a removal shows the item that moved into it at its own size only).
-void showSlot(Game& g, int slot, bool stretched)
+// What is wrong with a missing picture goes to *problem.
+void showSlot(Game& g, int slot, bool stretched, QString* problem = nullptr)
 {
     Control* box = slotControl(g, slot);
     if (!box)
@@ -41,7 +64,7 @@ void showSlot(Game& g, int slot, bool stretched)
         showEmpty(*box);
         return;
     }
-    const Picture picture = itemPicture(g, entry);
+    const Picture picture = itemPicture(g, entry, tileSize(box), problem);
     box->setPicture(picture);
     box->setToolTip(itemName(entry));
     if (stretched)
@@ -55,16 +78,53 @@ QString itemName(const QString& entry)
     return entry.left(std::max<qsizetype>(0, entry.size() - 4));
 }
 
-Picture itemPicture(Game& g, const QString& entry)
+Picture itemPicture(Game& g, const QString& entry, QSize tileSize, QString* problem)
 {
-    const QString real = resolveGamePath(g.path(QStringLiteral("\\data\\objekte\\") + entry));
-    if (entry.isEmpty() || real.isEmpty())
+    if (entry.isEmpty())
         return {};
-    try {
-        return loadPicture(real);
-    } catch (const RuntimeError&) {
-        return {};
+    const QString gameName = QStringLiteral("\\data\\objekte\\") + entry;
+    const QString real = resolveGamePath(g.path(gameName));
+    QString wrong;
+    if (real.isEmpty()) {
+        wrong = QStringLiteral("die Datei %1 wurde nicht gefunden.").arg(gameName);
+    } else {
+        try {
+            return loadPicture(real);
+        } catch (const RuntimeError&) {
+            wrong = QStringLiteral("die Datei %1 kann nicht geladen werden.").arg(gameName);
+        }
     }
+    if (problem)
+        *problem = QStringLiteral("„%1“: %2").arg(itemName(entry), wrong);
+    return itemTile(itemName(entry), tileSize);
+}
+
+Picture itemTile(const QString& name, QSize size)
+{
+    QImage tile(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    tile.fill(QColor(246, 240, 224));
+    QPainter p(&tile);
+    p.setPen(QColor(120, 100, 70));
+    p.drawRect(tile.rect().adjusted(0, 0, -1, -1));
+    const QRect area = tile.rect().adjusted(2, 2, -2, -2);
+    p.setFont(tileFont(name, area));
+    p.setPen(QColor(30, 30, 30));
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, name);
+    p.end();
+    return Picture{tile, {}};
+}
+
+void reportMissingItemPictures(Game& g, const QStringList& problems)
+{
+    if (problems.isEmpty())
+        return;
+    const bool one = problems.size() == 1;
+    const QString text = (one ? QStringLiteral("Das Bild eines Gegenstands fehlt:\n")
+                              : QStringLiteral("Die Bilder einiger Gegenstände fehlen:\n")) +
+                         problems.join(u'\n') +
+                         (one ? QStringLiteral("\nDer Gegenstand ist trotzdem im Inventar.")
+                              : QStringLiteral("\nDie Gegenstände sind trotzdem im Inventar."));
+    g.platform.messageBox(text, MsgButtons::Ok, MsgIcon::Error);
 }
 
 void changeInventory(Game& g, bool add, const QString& name)
@@ -82,12 +142,17 @@ void changeInventory(Game& g, bool add, const QString& name)
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         if (!g.state.inv[slot].isEmpty())
             continue;
-        if (Control* box = slotControl(g, slot)) {
-            paintStretched(*box, itemPicture(g, entry));
+        Control* box = slotControl(g, slot);
+        QString problem;
+        const Picture picture = itemPicture(g, entry, tileSize(box), &problem);
+        if (box) {
+            paintStretched(*box, picture);
             box->setToolTip(name);
         }
         g.state.inv.set(slot, entry);
         g.state.bagFull = false;
+        if (!problem.isEmpty())
+            reportMissingItemPictures(g, {problem});
         return;
     }
     g.state.bagFull = true;
@@ -108,7 +173,14 @@ void removeInventorySlot(Game& g, int slot)
     g.state.bagFull = false;
 }
 
-void paintInventorySlot(Game& g, int slot) { showSlot(g, slot, true); }
+std::optional<QString> paintInventorySlot(Game& g, int slot)
+{
+    QString problem;
+    showSlot(g, slot, true, &problem);
+    if (problem.isEmpty())
+        return std::nullopt;
+    return problem;
+}
 
 void clearInventory(Game& g)
 {

@@ -160,16 +160,18 @@ void loadGame(Game& g, int slot)
     }
     g.frmMain.Picture2.setVisible(false);
     const QString skin = readIni(file, QStringLiteral("Bild"), QStringLiteral("Skin"));
-    switchSkin(g, skin.isEmpty() ? g.state.currentSkin : skin);
+    switchSkin(g, skin.isEmpty() ? g.state.currentSkin : skin, MissingPictures::LeaveToTheCaller);
 
     GameState& s = g.state;
     // Read once: the load asks for more than 3,000 keys of a file that may have been written a moment ago.
     const ProfileSnapshot saved(file);
     readFlags(saved, QStringLiteral("BFLAG"), s.bflag);
     readFlags(saved, QStringLiteral("AFLAG"), s.aflag);
+    QStringList missingPictures;
     for (int i = s.inv.first; i <= s.inv.last; ++i) {
         s.inv.set(i, saved.readIni(QStringLiteral("IFLAG"), QStringLiteral("Inv") + QString::number(i)));
-        paintInventorySlot(g, i);
+        if (const std::optional<QString> problem = paintInventorySlot(g, i))
+            missingPictures.append(*problem);
     }
     readFlags(saved, QStringLiteral("UFLAG"), s.uflag);
     for (int i = s.cflag.first; i <= s.cflag.last; ++i)
@@ -180,4 +182,5 @@ void loadGame(Game& g, int slot)
         s.currentBild = place;
     loadBild(g, s.currentBild);
     showStatus(g, QStringLiteral("Spielstand Nummer ") + QString::number(slot) + QStringLiteral(" wurde geladen..."), 3);
+    reportMissingItemPictures(g, missingPictures);
 }

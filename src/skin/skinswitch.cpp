@@ -55,7 +55,7 @@ int newSlotCount(const Game& g)
 
 } // namespace
 
-void switchSkin(Game& g, const QString& name)
+void switchSkin(Game& g, const QString& name, MissingPictures missing)
 {
     // The rebuild throws the old skin away before it reads the new one, so a name without a skin file
     // would leave a window without menu, status line and slots: refuse it while the old skin still stands.
@@ -68,6 +68,7 @@ void switchSkin(Game& g, const QString& name)
     for (int i = 1; i <= kSlots; ++i)
         parked[i] = g.state.inv[i];
     removeGameFile(invFile(g));
+    QStringList missingPictures;
     {
         ParkedFile cleanup{g};
         park(g, parked);
@@ -75,10 +76,14 @@ void switchSkin(Game& g, const QString& name)
         applyBildEntry(g, name);
         scaleSkinElements(g);
         const int kept = std::min(newSlotCount(g), kSlots);
+        // Every item is restored, also after one whose picture is missing: stopping there would lose the
+        // items of the later slots from the bag.
         for (int i = 1; i <= kSlots; ++i) {
             g.state.inv.set(i, i <= kept ? parked[i] : QString());
-            if (i <= kept && !parked[i].isEmpty())
-                paintInventorySlot(g, i);
+            if (i > kept || parked[i].isEmpty())
+                continue;
+            if (const std::optional<QString> problem = paintInventorySlot(g, i))
+                missingPictures.append(*problem);
         }
     }
     // A held item stays held, and the new skin's slots were made in front of its picture.
@@ -86,4 +91,6 @@ void switchSkin(Game& g, const QString& name)
     // A switch from the start script comes before any place is on screen; "01" follows it anyway.
     if (!g.state.currentBild.isEmpty())
         loadBild(g, g.state.currentBild);
+    if (missing == MissingPictures::ReportAtTheEnd)
+        reportMissingItemPictures(g, missingPictures);
 }

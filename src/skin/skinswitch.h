@@ -14,7 +14,12 @@
 
 struct Game;
 
+// Who tells the player about restored items whose pictures are missing (every item is restored all the same,
+// its slot showing the item's tile): the switch, in one message at its end; or the caller, when it paints an
+// inventory of its own right afterwards (loading a save) and reports that one instead.
+enum class MissingPictures { ReportAtTheEnd, LeaveToTheCaller };
+
 // Throws RuntimeError ("Die Skin-Datei ... wurde nicht gefunden.") before anything changes when the skin has
 // no file; an error of the build itself leaves the window as far as it was built and the inventory entries
 // as they were. Before the first place is on screen (the start script) no place is loaded again.
-void switchSkin(Game& g, const QString& name);
+void switchSkin(Game& g, const QString& name, MissingPictures missing = MissingPictures::ReportAtTheEnd);

@@ -106,19 +106,51 @@ TEST_F(InventoryTest, AFullBagRefusesTheThirteenthItemUntilOneIsTakenOut)
     EXPECT_EQ(shownAs(slot(12), "Stein"), Shown::Stretched);
 }
 
-// The player never loses an item to a missing picture: it is carried with its tool tip and shows nothing.
-TEST_F(InventoryTest, AnItemWithoutPictureIsStillCarried)
+// The player never loses an item to a missing picture: it goes into the bag, so the game's state stays right,
+// and the script goes on; its slot shows a tile with its name, which the player can pick up and which then
+// follows the pointer; one message names the item and the file. Moving down after a removal, it stays a
+// tile, and nothing is said again.
+TEST_F(InventoryTest, AnItemWithoutPictureIsCarriedAsATileAndReported)
 {
-    start();
-    carry({"Geist", "Stein"});
-    EXPECT_EQ(entries(), withJpg({"Geist", "Stein"}));
-    EXPECT_EQ(slot(1).toolTip(), "Geist");
-    EXPECT_TRUE(slot(1).picture().isEmpty());
-    EXPECT_TRUE(slot(1).drawing().isNull());
+    struct Case {
+        const char* name;
+        QString item;
+        QByteArray file; // written as data\objekte\<item>.jpg when not empty
+        QString said;
+    };
+    const Case kCases[] = {
+        {"no picture file", "Geist", {}, "„Geist“: die Datei \\data\\objekte\\Geist.jpg wurde nicht gefunden."},
+        {"a file that is no picture", "Kaputt", "kein Bild",
+         "„Kaputt“: die Datei \\data\\objekte\\Kaputt.jpg kann nicht geladen werden."},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ItemWorld t;
+        if (!c.file.isEmpty())
+            t.folder.writeBytes("data/objekte/" + c.item + ".jpg", c.file);
+        t.start();
 
-    removeInventorySlot(g(), 1);
-    EXPECT_EQ(entries(), withJpg({"Stein"}));
-    EXPECT_EQ(shownAs(slot(1), "Stein"), Shown::OwnSize);
+        runScript(t.g(), "Mult3;inv+Stein;inv+" + c.item + ";mesgWeiter", 0);
+
+        EXPECT_EQ(t.entries(), withJpg({"Stein", c.item}));
+        EXPECT_EQ(t.status(), "Weiter") << "the script goes on";
+        EXPECT_EQ(t.slot(2).toolTip(), c.item);
+        EXPECT_TRUE(showsNameTile(t.slot(2)));
+        EXPECT_EQ(shownAs(t.slot(1), "Stein"), Shown::Stretched);
+        ASSERT_EQ(t.platform().boxes().size(), 1u);
+        EXPECT_EQ(t.platform().boxes()[0].text,
+                  "Das Bild eines Gegenstands fehlt:\n" + c.said + "\nDer Gegenstand ist trotzdem im Inventar.");
+        EXPECT_EQ(t.platform().boxes()[0].icon, MsgIcon::Error);
+
+        pickUpItem(t.g(), 2);
+        EXPECT_TRUE(t.g().frmMain.Itembenutzung);
+        EXPECT_TRUE(showsNameTile(t.g().frmMain.Itempicture)) << "the tile follows the pointer";
+
+        changeInventory(t.g(), false, "Stein");
+        EXPECT_EQ(t.entries(), withJpg({c.item}));
+        EXPECT_TRUE(showsNameTile(t.slot(1)));
+        EXPECT_EQ(t.platform().boxes().size(), 1u);
+    }
 }
 
 TEST_F(InventoryTest, ASkinWithFewerSlotControlsStillKeepsTwelveEntries)

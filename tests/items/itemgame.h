@@ -151,6 +151,22 @@ inline Shown shownAs(const Control& slot, const QString& name)
     return Shown::Nothing;
 }
 
+// Whether a control shows the tile that stands for an item without picture: a framed, light tile with dark
+// writing (the item's name) inside.
+inline bool showsNameTile(const Control& c)
+{
+    const QImage image = c.composedImage();
+    if (image.width() < 8 || image.height() < 8)
+        return false;
+    if (!near(image.pixel(0, 0), QColor(120, 100, 70), 30) || !near(image.pixel(1, 1), QColor(246, 240, 224), 12))
+        return false;
+    int writing = 0;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+            writing += qRed(image.pixel(x, y)) < 90 && qGreen(image.pixel(x, y)) < 90 && qBlue(image.pixel(x, y)) < 90;
+    return writing >= 5;
+}
+
 inline const char* shownName(Shown s)
 {
     return s == Shown::Stretched ? "stretched" : s == Shown::OwnSize ? "own size" : "nothing";

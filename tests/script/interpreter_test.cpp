@@ -96,6 +96,7 @@ TEST_P(Sequence, RunsTheCommandsTheRulesSay)
 {
     const SequenceCase& c = GetParam();
     PlaceGame game(kSpecials);
+    game.folder.writePicture("data/objekte/Seil.jpg", 16, 16); // the item the cases put in
     if (c.fullBag)
         fillBag(game.g());
     const QString script = c.script;

@@ -257,6 +257,56 @@ TEST_F(SkinSwitchTest, LoadingASaveFromAnotherSkinSwitchesToIt)
     EXPECT_EQ(shownAs(slot(8), "F"), Shown::Stretched);
 }
 
+// Every item comes back, also those behind one whose picture is missing (stopping there would lose them from
+// the bag); each missing picture shows as a tile with the item's name, and one message names every item with
+// its file.
+TEST_F(SkinSwitchTest, ItemsWithoutPictureAreRestoredAndReportedInOneMessage)
+{
+    folder.write("skins/neu.fim", skinText(8, "Neu"));
+    start();
+    const QStringList carried = {"Seil", "Geist", "Stein", "Spuk"};
+    for (int i = 0; i < carried.size(); ++i)
+        g().state.inv.set(i + 1, carried[i] + ".jpg");
+
+    runScript(g(), "skinneu", 0);
+
+    EXPECT_EQ(entries(), entriesOf(carried));
+    EXPECT_EQ(shownAs(slot(1), "Seil"), Shown::Stretched);
+    EXPECT_TRUE(showsNameTile(slot(2)));
+    EXPECT_EQ(shownAs(slot(3), "Stein"), Shown::Stretched);
+    EXPECT_TRUE(showsNameTile(slot(4)));
+    EXPECT_EQ(slot(4).toolTip(), "Spuk");
+    EXPECT_EQ(platform().boxTexts(),
+              QStringList{"Die Bilder einiger Gegenstände fehlen:\n"
+                          "„Geist“: die Datei \\data\\objekte\\Geist.jpg wurde nicht gefunden.\n"
+                          "„Spuk“: die Datei \\data\\objekte\\Spuk.jpg wurde nicht gefunden.\n"
+                          "Die Gegenstände sind trotzdem im Inventar."});
+    EXPECT_FALSE(folder.exists("data/INV.ini"));
+    EXPECT_EQ(g().frmMain.caption(), "Neu");
+}
+
+// Loading a save takes the same way: every saved item comes back, and the message names the saved items
+// without picture only, not those carried before the load, which the load replaces.
+TEST_F(SkinSwitchTest, LoadingASaveReportsTheSavedItemsWithoutPicture)
+{
+    folder.write("skins/neu.fim", skinText(8, "Neu"));
+    folder.write("data/Spielstände/Save2.ini",
+                 "[IFLAG]\r\nInv1=Geist.jpg\r\nInv2=Stein.jpg\r\n[Bild]\r\nAktuell=04\r\nSkin=neu\r\n");
+    start();
+    g().state.inv.set(1, "Spuk.jpg");
+
+    loadGame(g(), 2);
+
+    EXPECT_EQ(entries(), entriesOf({"Geist", "Stein"}));
+    EXPECT_TRUE(showsNameTile(slot(1)));
+    EXPECT_EQ(shownAs(slot(2), "Stein"), Shown::Stretched);
+    EXPECT_EQ(g().state.currentBild, "04");
+    EXPECT_EQ(platform().boxTexts(),
+              QStringList{"Das Bild eines Gegenstands fehlt:\n"
+                          "„Geist“: die Datei \\data\\objekte\\Geist.jpg wurde nicht gefunden.\n"
+                          "Der Gegenstand ist trotzdem im Inventar."});
+}
+
 // The saved skin has gone from the game: the load stops with the message before it changes anything.
 TEST_F(SkinSwitchTest, LoadingASaveWhoseSkinHasGoneKeepsTheGame)
 {
