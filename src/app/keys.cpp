@@ -1,6 +1,7 @@
 #include "app/keys.h"
 
 #include "app/screenshot.h"
+#include "check/devcheck.h"
 #include "editor/history.h"
 #include "game.h"
 #include "saves/chooser.h"
@@ -106,6 +107,8 @@ void act(Game& g, PlayerKey key)
 bool windowKeyPressed(Game& g, Control* focus, const Event& e)
 {
     if (g.state.devMode && editorShortcut(g, focus, e))
+        return true;
+    if (checkKeyPressed(g, e))
         return true;
     const KeyBinding* binding = bindingOf(e);
     if (!binding)

@@ -229,7 +229,7 @@ int Explorer::add(Snapshot state, int parent, const Step& step)
     if (const auto found = index_.find(key); found != index_.end())
         return found->second;
     if (int(nodes_.size()) >= options_.maxStates) {
-        stoppedBy_ = QStringLiteral("die Grenze von %1 Zuständen").arg(options_.maxStates);
+        stoppedBy_ = QStringLiteral("states");
         return -1;
     }
     Node node;
@@ -276,7 +276,7 @@ void Explorer::run()
         if (!stoppedBy_.isEmpty())
             return;
         if (clock_.elapsed() > options_.maxSeconds * 1000) {
-            stoppedBy_ = QStringLiteral("die Grenze von %1 Sekunden").arg(options_.maxSeconds);
+            stoppedBy_ = QStringLiteral("seconds");
             return;
         }
         expand(int(i));
@@ -331,6 +331,7 @@ ExploreResult Explorer::result(const GameFacts& facts)
     e.states = int(nodes_.size());
     e.complete = stoppedBy_.isEmpty() && analysis.allExpanded;
     e.stoppedBy = stoppedBy_;
+    e.bound = stoppedBy_ == u"states" ? options_.maxStates : options_.maxSeconds;
     e.seconds = clock_.elapsed() / 1000.0;
     e.places = analysis.places;
     e.items = analysis.items;

@@ -91,8 +91,11 @@ void explorationText(const Exploration& e, QStringList& lines)
                  .arg(e.states)
                  .arg(kGerman.toString(e.seconds, 'f', 1))
                  .arg(e.complete ? QStringLiteral("vollständig")
-                                 : QStringLiteral("abgebrochen an ") + e.stoppedBy +
-                                       QStringLiteral(" (was nicht erreicht wurde, kann trotzdem erreichbar sein)"));
+                                 : QStringLiteral("abgebrochen an der Grenze von %1 %2 (was nicht erreicht wurde, kann "
+                                                  "trotzdem erreichbar sein)")
+                                       .arg(kGerman.toString(e.bound, 'g', 9),
+                                            e.stoppedBy == u"states" ? QStringLiteral("Zuständen")
+                                                                     : QStringLiteral("Sekunden")));
     lines << reachLine(QStringLiteral("Orte"), e.places) << reachLine(QStringLiteral("Items"), e.items)
           << reachLine(QStringLiteral("Achievements"), e.achievements);
     for (auto it = e.achievementWalkthroughs.begin(); it != e.achievementWalkthroughs.end(); ++it)
@@ -213,8 +216,10 @@ QJsonObject explorationJson(const Exploration& e)
                   {"deadEndStates", e.deadEndStates}};
     if (!e.ran)
         o.insert("notRun", e.notRun);
-    if (!e.stoppedBy.isEmpty())
+    if (!e.stoppedBy.isEmpty()) {
         o.insert("stoppedBy", e.stoppedBy);
+        o.insert("bound", e.bound);
+    }
     return o;
 }
 

@@ -60,7 +60,8 @@ struct Exploration {
     QString notRun;             // why it did not run, when it did not
     int states = 0;
     bool complete = false;      // every state reachable from the start was explored
-    QString stoppedBy;          // when not complete: what stopped the search
+    QString stoppedBy;          // what stopped the search early: "states" or "seconds" (its bound)
+    double bound = 0;           // that bound: the number of states or of seconds
     double seconds = 0;
     Reach places, items, achievements;
     QMap<QString, Walkthrough> achievementWalkthroughs; // by achievement id, for those reached

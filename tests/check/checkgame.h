@@ -4,9 +4,13 @@
 // its fault needs on top (files()); remove() takes a file away again.
 #pragma once
 
+#include "app/events.h"
 #include "check/checker.h"
+#include "game.h"
 #include "support/case_name.h"
 #include "support/gamefolder.h"
+#include "support/headless_game.h"
+#include "toolkit/events.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +94,32 @@ inline std::string describe(const QList<Finding>& findings)
                f.section.toStdString() + "] " + f.entry.toStdString() +
                (f.field ? ", field " + std::to_string(*f.field) : std::string()) + ": " + f.message.toStdString() + "\n";
     return out;
+}
+
+// Starts the game and plays a walkthrough as a player would, with the window's input: a double click on the
+// item's slot, a click on the object, a wait, the video left to end. Stops at the first step that the game
+// does not take as the walkthrough says (another place on screen, an object or slot not there).
+inline void replay(TestGame& test, const Walkthrough& way)
+{
+    ASSERT_TRUE(startGame(test.game));
+    MainWindow& w = test.game.frmMain;
+    for (const Step& step : way) {
+        const std::string what = stepText(step).toStdString();
+        ASSERT_FALSE(test.platform.ended()) << what;
+        ASSERT_EQ(test.game.state.currentBild, step.place) << what;
+        if (step.kind == Step::Kind::UseItem || step.kind == Step::Kind::ItemScript) {
+            ASSERT_NE(w.skinpicturebox(step.slot), nullptr) << what;
+            ASSERT_TRUE(test.platform.doubleClick(*w.skinpicturebox(step.slot))) << what;
+        }
+        if (step.kind == Step::Kind::Click || step.kind == Step::Kind::UseItem) {
+            ASSERT_NE(w.skinimage(step.object), nullptr) << what;
+            ASSERT_TRUE(test.platform.mouseDown(*w.skinimage(step.object), MouseButton::Left, 1, 1)) << what;
+        }
+        if (step.kind == Step::Kind::Wait)
+            test.platform.advance(step.waitMs);
+        if (step.video && !test.platform.ended())
+            test.platform.endMedia(w.WindowsMediaPlayer1);
+    }
 }
 
 } // namespace checktest

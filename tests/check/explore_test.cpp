@@ -70,38 +70,14 @@ TEST(Exploration, FindsTheShortestWayToTheEndAndToEveryAchievement)
     EXPECT_EQ(e.deadEndStates, 0);
 }
 
-// Plays a walkthrough as a player would, with the window's input, on a fresh game.
-void replay(const QString& folder, const Walkthrough& way, bool& ended)
-{
-    TestGame test(folder);
-    ASSERT_TRUE(startGame(test.game));
-    MainWindow& w = test.game.frmMain;
-    for (const Step& step : way) {
-        ASSERT_FALSE(test.platform.ended()) << stepText(step).toStdString();
-        ASSERT_EQ(test.game.state.currentBild, step.place) << stepText(step).toStdString();
-        if (step.kind == Step::Kind::UseItem || step.kind == Step::Kind::ItemScript) {
-            ASSERT_TRUE(test.platform.doubleClick(*w.skinpicturebox(step.slot))) << stepText(step).toStdString();
-        }
-        if (step.kind == Step::Kind::Click || step.kind == Step::Kind::UseItem) {
-            ASSERT_TRUE(test.platform.mouseDown(*w.skinimage(step.object), MouseButton::Left, 1, 1))
-                << stepText(step).toStdString();
-        }
-        if (step.kind == Step::Kind::Wait)
-            test.platform.advance(step.waitMs);
-        if (step.video && !test.platform.ended())
-            test.platform.endMedia(w.WindowsMediaPlayer1);
-    }
-    ended = test.platform.ended();
-}
-
 TEST(Exploration, TheWayToTheEndReplaysInTheGame)
 {
     CheckGame game(kFinishable, {"01", "02"});
     makeFinishable(game);
     const Walkthrough way = explored(game).exploration.endWalkthrough;
-    bool ended = false;
-    replay(game.folder.path(), way, ended);
-    EXPECT_TRUE(ended);
+    TestGame test(game.folder.path());
+    replay(test, way);
+    EXPECT_TRUE(test.platform.ended());
 }
 
 // Every file and folder with its size, time and contents: a write, even of a file removed again, changes it.
@@ -246,7 +222,8 @@ TEST(Exploration, StopsAtItsBoundAndSaysSo)
 
     EXPECT_FALSE(e.complete);
     EXPECT_EQ(e.states, 3);
-    EXPECT_TRUE(e.stoppedBy.contains("3 Zuständen")) << e.stoppedBy.toStdString();
+    EXPECT_EQ(e.stoppedBy, "states");
+    EXPECT_TRUE(reportText(report).contains("abgebrochen an der Grenze von 3 Zuständen")) << reportText(report).toStdString();
     // What a partial search did not reach may still be reachable: no warnings about it, no error for the end.
     EXPECT_EQ(report.errors(), 0) << describe(report.findings);
     EXPECT_TRUE(std::none_of(report.findings.begin(), report.findings.end(),
