@@ -20,6 +20,7 @@
 #include "toolkit/picture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
@@ -115,6 +116,14 @@ void checkSkin(const GameFiles& files, Findings& findings, GameFacts& facts, con
 const QRegularExpression kNumberedKey(QStringLiteral("^(Image|Aktion)(\\d+)$"),
                                       QRegularExpression::CaseInsensitiveOption);
 
+// One scratch game and one private folder for building the objects of every place in turn.
+struct ObjectBuilder {
+    explicit ObjectBuilder(const QString& folder) : scratch(folder) {}
+    ScratchGame scratch;
+    QTemporaryDir temporary{QDir::tempPath() + QStringLiteral("/fabelkraft-check-XXXXXX")};
+    int files = 0;
+};
+
 struct Place {
     const GameFiles& files;
     Findings& findings;
@@ -130,12 +139,9 @@ Location at(const Place& p, const QString& entry = {}, std::optional<int> field 
 
 // The builder takes pictures and pointers from "\data\", as scene loading has it build a place's objects;
 // the file lives in a folder of our own. Entries already built are "Ungeladen", so each is built once.
-void buildObjects(Place& p)
+void buildObjects(Place& p, ObjectBuilder& builder)
 {
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/fabelkraft-check-XXXXXX"));
-    const QString file = folder.filePath(QStringLiteral("objekte.txt"));
-    ScratchGame scratch(p.files.folder());
-    Game& g = scratch.game;
+    Game& g = builder.scratch.game;
     for (int done = 0; done < p.images;) {
         TextFile text;
         text.encoding = TextEncoding::Utf8WithBom;
@@ -145,8 +151,12 @@ void buildObjects(Place& p)
                                             : p.files.scriptValue(p.id, QStringLiteral("Image") + QString::number(n));
             text.lines.append(TextLine{QStringLiteral("Image%1=\"%2\"").arg(n).arg(value)});
         }
-        if (!folder.isValid() || !writeTextFile(file, text))
+        // A scratch file of our own: written plainly, without the atomic replace that game files get.
+        const QString file = builder.temporary.filePath(QStringLiteral("objekte%1.txt").arg(++builder.files));
+        QFile out(file);
+        if (!builder.temporary.isValid() || !out.open(QIODevice::WriteOnly) || out.write(encodeTextFile(text)) < 0)
             return;
+        out.close();
         for (int n : g.frmMain.elementIndices(QStringLiteral("skinimage")))
             if (n > 0)
                 g.frmMain.unload(QStringLiteral("skinimage"), n);
@@ -284,13 +294,14 @@ void checkPlaceScripts(const Place& p, ScriptChecks& scripts)
     check(QStringLiteral("Itemsuche"), true);
 }
 
-void checkPlace(const GameFiles& files, Findings& findings, ScriptChecks& scripts, const QString& id)
+void checkPlace(const GameFiles& files, Findings& findings, ScriptChecks& scripts, ObjectBuilder& builder,
+                const QString& id)
 {
     Place p{files, findings, id, files.imageCount(id), {}};
     checkPicture(p);
     if (!files.script().hasSection(id))
         return; // a place known by its picture only: no objects, no scripts
-    buildObjects(p);
+    buildObjects(p, builder);
     checkKeys(p);
     checkActions(p);
     checkUnloadRules(p, scripts.facts);
@@ -333,8 +344,9 @@ StaticResult checkStatically(const GameFiles& files, Findings& findings)
         findings.error(inScript({}), QStringLiteral("Die Datei fehlt; das Spiel hat keine Orte und keine Skripte."));
     ScriptChecks scripts(files, findings, result.facts);
     checkSectionScripts(files, scripts);
+    ObjectBuilder builder(files.folder());
     for (const QString& id : files.places())
-        checkPlace(files, findings, scripts, id);
+        checkPlace(files, findings, scripts, builder, id);
     if (!files.isPlace(QStringLiteral("01")))
         findings.error(inScript(QStringLiteral("01")), QStringLiteral("Den ersten Ort „01“ gibt es nicht; nach dem Start ist "
                                                                      "kein Ort zu sehen."));
