@@ -149,7 +149,7 @@ std::vector<Step> Explorer::stepsFrom(const Snapshot& s) const
 {
     std::vector<Step> steps;
     for (int16_t n : s.objects)
-        steps.push_back(Step{Step::Kind::Click, s.place, n, {}, 0, 0, false});
+        steps.push_back(Step{Step::Kind::Click, s.place, n, {}, 0, 0, false, s.skin});
     const QString placeKey = s.place.toCaseFolded();
     auto itemsuche = itemsuche_.find(placeKey);
     if (itemsuche == itemsuche_.end())
@@ -167,15 +167,15 @@ std::vector<Step> Explorer::stepsFrom(const Snapshot& s) const
             own = const_cast<QHash<QString, bool>&>(itemScript_).insert(
                 item, !files_.scriptValue(QStringLiteral("Items"), item).isEmpty());
         if (*own) {
-            steps.push_back(Step{Step::Kind::ItemScript, s.place, 0, item, slot, 0, false});
+            steps.push_back(Step{Step::Kind::ItemScript, s.place, 0, item, slot, 0, false, s.skin});
             continue;
         }
         if (*itemsuche)
             for (int16_t n : s.objects)
-                steps.push_back(Step{Step::Kind::UseItem, s.place, n, item, slot, 0, false});
+                steps.push_back(Step{Step::Kind::UseItem, s.place, n, item, slot, 0, false, s.skin});
     }
     if (s.interval)
-        steps.push_back(Step{Step::Kind::Wait, s.place, 0, {}, 0, s.intervalMs, false});
+        steps.push_back(Step{Step::Kind::Wait, s.place, 0, {}, 0, s.intervalMs, false, s.skin});
     return steps;
 }
 

@@ -158,7 +158,8 @@ QJsonObject stepJson(const Step& step)
                   {"object", step.object > 0 ? QJsonValue(step.object) : QJsonValue()},
                   {"item", text(step.item)},
                   {"action", kinds[int(step.kind)]},
-                  {"video", step.video}};
+                  {"video", step.video},
+                  {"skin", step.skin}};
     if (step.slot > 0)
         o.insert("slot", step.slot);
     if (step.kind == Step::Kind::Wait)

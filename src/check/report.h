@@ -30,6 +30,7 @@ struct Step {
     int slot = 0;
     int waitMs = 0;
     bool video = false; // the step starts a video, which the next step waits for (or skips)
+    QString skin;       // the skin in use when the step is made: it says where the objects and slots lie
 
     bool operator==(const Step&) const = default;
 };

@@ -46,10 +46,11 @@ void makeFinishable(CheckGame& game)
     game.write("data/video/film.avi", "avi");
 }
 
-Step click(const QString& place, int object) { return Step{Step::Kind::Click, place, object, {}, 0, 0, false}; }
+// Steps in the skin "test", where these games stay.
+Step click(const QString& place, int object) { return Step{Step::Kind::Click, place, object, {}, 0, 0, false, "test"}; }
 Step use(const QString& place, const QString& item, int slot, int object)
 {
-    return Step{Step::Kind::UseItem, place, object, item, slot, 0, false};
+    return Step{Step::Kind::UseItem, place, object, item, slot, 0, false, "test"};
 }
 
 CheckReport explored(const CheckGame& game) { return game.check(true); }
