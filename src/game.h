@@ -11,6 +11,8 @@
 #include <QString>
 
 // Thrown by "ende" and by quitting: unwinds every running script; the event boundary ends the program.
+struct ScriptOrigin;
+
 struct EndProgram {
     int exitStatus = 0;
 };
@@ -27,6 +29,8 @@ struct Game {
     EditHistory history;   // the editor's writes of the script file, for undo and redo
 
     int scriptDepth = 0;   // nesting of running scripts, to stop a script that starts itself without end
+    const ScriptOrigin* scriptOrigin = nullptr; // the entry the innermost running script that has one was read
+                                                // from; nullptr while none runs
     bool startingUp = true;
     int placeLoads = 0;    // place loads that got past the picture check; a load whose Onload script loaded
                            // another place sees it change and leaves scaling and music to the inner load

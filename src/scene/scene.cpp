@@ -130,8 +130,8 @@ void loadBild(Game& g, const QString& id)
 {
     const QString picture = g.path(picturePath(id));
     if (!isPlaceId(id) || !gameFileExists(picture)) {
-        g.platform.messageBox("Bild " + id + " nicht gefunden.", MsgButtons::Ok, MsgIcon::Error,
-                              QStringLiteral("Error"));
+        g.platform.messageBox("Bild " + id + " nicht gefunden." + developerScriptPlace(g), MsgButtons::Ok,
+                              MsgIcon::Error, QStringLiteral("Error"));
         return;
     }
     // A picture that is there but cannot be read changes nothing either: the old place stays complete.

@@ -228,13 +228,15 @@ void reportInvalidCommand(Game& g, const QString& command)
     g.platform.messageBox(QStringLiteral("Fehler in Befehl:") + kLineBreak + QStringLiteral(" '") + command +
                               QStringLiteral("' ") + kLineBreak +
                               QStringLiteral("Überprüfen sie diese Zeile oder wenden sie sich an den "
-                                             "Spiele-Ersteller."),
+                                             "Spiele-Ersteller.") +
+                              developerScriptPlace(g),
                           MsgButtons::Ok, MsgIcon::Error, QStringLiteral("Ungültige Anweisung im Ablaufskript"));
 }
 
 void reportMissingScript(Game& g)
 {
-    g.platform.messageBox(QStringLiteral("Kein Skript vorhanden"), MsgButtons::Ok, MsgIcon::None, kProgramTitle);
+    g.platform.messageBox(QStringLiteral("Kein Skript vorhanden") + developerScriptPlace(g), MsgButtons::Ok,
+                          MsgIcon::None, kProgramTitle);
 }
 
 // Runs the handler; an error on the way becomes one message that names the command.
@@ -296,6 +298,30 @@ void runCommands(Game& g, const QString& script, int16_t heldSlot)
     }
 }
 
+QString placeLine(const ScriptOrigin& origin)
+{
+    return kLineBreak + QStringLiteral("(Datei \\data\\skript.txt, Abschnitt [") + origin.section +
+           QStringLiteral("], Eintrag ") + origin.key + QStringLiteral(")");
+}
+
+// Makes the script's entry the one that messages name, for as long as the script runs; a script without an
+// entry of its own (a branch, an item's follow-up) stands where the script that started it stands.
+class OriginGuard {
+public:
+    OriginGuard(Game& g, const ScriptOrigin& origin) : g_(g), outer_(g.scriptOrigin)
+    {
+        if (!origin.key.isEmpty())
+            g_.scriptOrigin = &origin;
+    }
+    ~OriginGuard() { g_.scriptOrigin = outer_; }
+    OriginGuard(const OriginGuard&) = delete;
+    OriginGuard& operator=(const OriginGuard&) = delete;
+
+private:
+    Game& g_;
+    const ScriptOrigin* outer_;
+};
+
 // Counts the nesting of running scripts for as long as one runs, however it ends.
 class DepthGuard {
 public:
@@ -354,9 +380,17 @@ QString commandField(const QString& command, int16_t n, QChar separator)
     return n > list.count(separator) ? QString() : field;
 }
 
+QString developerScriptPlace(const Game& g)
+{
+    if (!g.state.devMode || !g.scriptOrigin)
+        return QString();
+    return placeLine(*g.scriptOrigin);
+}
+
 void runScript(Game& g, const QString& script, int16_t heldSlot, const ScriptOrigin& origin)
 {
     DepthGuard depth(g);
+    OriginGuard place(g, origin);
     // A special script whose "extr" names itself, branches that call each other, an Onload that loads its
     // own place: stopped here with a message rather than running until the stack is gone.
     if (g.scriptDepth > kMaxScriptDepth)
@@ -368,8 +402,6 @@ void runScript(Game& g, const QString& script, int16_t heldSlot, const ScriptOri
     } catch (const ScriptError& e) {
         if (e.placed() || origin.key.isEmpty())
             throw;
-        throw ScriptError(e.message() + kLineBreak + QStringLiteral("(Datei \\data\\skript.txt, Abschnitt [") +
-                              origin.section + QStringLiteral("], Eintrag ") + origin.key + QStringLiteral(")"),
-                          true);
+        throw ScriptError(e.message() + placeLine(origin), true);
     }
 }

@@ -51,5 +51,12 @@ QString commandWord(const QString& command);
 QStringList commandWords();
 bool isCommandWord(const QString& word);
 
+// The messages that do not say where a script stands ("Fehler in Befehl: ...", "Kein Skript vorhanden",
+// "Bild 99 nicht gefunden.") keep their texts for players; in developer mode they get this second line, which
+// names the entry the running script was read from as the other messages do:
+// "\r\n(Datei \data\skript.txt, Abschnitt [01], Eintrag Aktion3)". Empty outside developer mode and while
+// no script with an entry of its own runs (direct input, an interval step, the start of the game).
+QString developerScriptPlace(const Game& g);
+
 // heldSlot is the inventory slot of the held item for a place's "Itemsuche" script, 0 for every other.
 void runScript(Game& g, const QString& script, int16_t heldSlot, const ScriptOrigin& origin = {});

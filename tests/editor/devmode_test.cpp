@@ -236,7 +236,9 @@ TEST(DevMode, AktionAusfuehrenOnAnObjectWithoutScriptRunsTheEmptyScript)
 {
     EditorWorld t(kPlace);
     t.chooseOnImage(2, "mnuAusführen");
-    EXPECT_EQ(t.platform().boxTexts(), QStringList{"Kein Skript vorhanden"});
+    // Developer mode names the entry the empty script came from.
+    EXPECT_EQ(t.platform().boxTexts(),
+              QStringList{"Kein Skript vorhanden\r\n(Datei \\data\\skript.txt, Abschnitt [01], Eintrag Aktion2)"});
 }
 
 } // namespace

@@ -360,4 +360,56 @@ TEST_P(FailureDuringPlay, IsShownOnceAndTheGameGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Interpreter, FailureDuringPlay, ::testing::ValuesIn(kFailures), CaseName());
 
+// ---------------------------------------------------------------------------------------------------------
+// The messages that do not say where a script stands keep their texts and titles for players; in developer
+// mode a second line names the entry the running script was read from.
+
+struct PlaceLineCase {
+    const char* name;
+    QString aktion1;  // the script of Image 1
+    int clicked;      // the Image clicked; 0: the script runs as direct input instead
+    QString text;     // the box's text for players
+    QString title;
+    QString entry;    // "Abschnitt [01], Eintrag Aktion1" of the second line; "" for none
+};
+
+const PlaceLineCase kPlaceLines[] = {
+    {"an invalid command", "xyzw", 1, invalid("xyzw"), kInvalidTitle, "Abschnitt [01], Eintrag Aktion1"},
+    {"a place without picture", "lade99", 1, "Bild 99 nicht gefunden.", "Error", "Abschnitt [01], Eintrag Aktion1"},
+    {"an Image without Aktion", "playa", 2, kMissing, "Fabelkraft", "Abschnitt [01], Eintrag Aktion2"},
+    {"a missing script behind a sequence", "Mult2;playa", 1, kMissing, "Fabelkraft", "Abschnitt [01], Eintrag Aktion1"},
+    {"a branch of a special script stands in its entry", "extrZweig", 1, invalid("xyzw"), kInvalidTitle,
+     "Abschnitt [Sonderaktionen], Eintrag Zweig"},
+    {"direct input has no entry", "", 0, invalid("xyzw"), kInvalidTitle, ""},
+};
+
+class PlaceLine : public ::testing::TestWithParam<PlaceLineCase> {};
+void PrintTo(const PlaceLineCase& c, std::ostream* out) { *out << c.name; }
+
+TEST_P(PlaceLine, OnlyInDeveloperMode)
+{
+    const PlaceLineCase& c = GetParam();
+    for (const bool devMode : {false, true}) {
+        SCOPED_TRACE(devMode ? "developer mode" : "playing");
+        PlaceGame game({"[01]", "Image1=" + image(0, 0, "a.png"), "Aktion1=" + c.aktion1,
+                        "Image2=" + image(0, 100, "a.png"), "[Sonderaktionen]", "Zweig=wenn|bflag-|1|xyzw|playx"});
+        game.g().state.devMode = devMode;
+        loadBild(game.g(), "01");
+
+        if (c.clicked)
+            ASSERT_TRUE(game.platform().mouseDown(*game.g().frmMain.skinimage(c.clicked), MouseButton::Left, 1, 1));
+        else
+            runScript(game.g(), "xyzw", 0);
+
+        ASSERT_EQ(game.platform().boxes().size(), 1u) << game.platform().boxTexts().join(" | ").toStdString();
+        const auto& box = game.platform().boxes()[0];
+        const QString line = devMode && !c.entry.isEmpty() ? "\r\n(Datei \\data\\skript.txt, " + c.entry + ")" : "";
+        EXPECT_EQ(box.text, c.text + line);
+        EXPECT_EQ(box.title, c.title);
+        EXPECT_EQ(game.g().scriptOrigin, nullptr) << "no script runs any more";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Interpreter, PlaceLine, ::testing::ValuesIn(kPlaceLines), CaseName());
+
 } // namespace
