@@ -185,9 +185,27 @@ obj truhe 130x96 \
   -fill '#d4a93a' -stroke '#7a5a14' -strokewidth 2 -draw "rectangle 24,8 34,92" -draw "rectangle 96,8 106,92" \
   -draw "rectangle 56,32 74,52" -fill '#3b2412' -stroke none -draw "circle 65,42 67,42"
 
+# The chest opened: the same body 24 pixels lower in a taller picture (it stands 24 pixels higher, so the
+# body stays where the closed one stood), the lid thrown back behind it, the empty dark inside, the lock open.
+obj truhe_offen 130x120 \
+  -fill '#6e4220' -stroke '#3b2412' -strokewidth 3 -draw "roundrectangle 10,2 120,50 16,16" \
+  -fill '#d4a93a' -stroke '#7a5a14' -strokewidth 2 -draw "rectangle 26,4 36,50" -draw "rectangle 94,4 104,50" \
+  -fill '#1e120a' -stroke '#3b2412' -strokewidth 3 -draw "rectangle 6,48 124,66" \
+  -fill '#7a4a22' -stroke '#3b2412' -strokewidth 3 -draw "rectangle 6,60 124,116" \
+  -fill '#d4a93a' -stroke '#7a5a14' -strokewidth 2 -draw "rectangle 24,60 34,116" -draw "rectangle 96,60 106,116" \
+  -draw "rectangle 56,62 74,80"
+
 obj kerze 40x90 \
   -fill '#fff0b3' -draw "ellipse 20,16 12,18 0,360" -blur 0x3 \
   -fill '#ffb300' -draw "ellipse 20,18 5,11 0,360" \
+  -fill '#fffbe6' -stroke '#d8cfa6' -strokewidth 1 -draw "rectangle 12,30 28,82" \
+  -fill '#8d6e63' -stroke none -draw "ellipse 20,84 18,5 0,360"
+
+# The candle blown out: the same candle (same size, so it stands where the burning one stood), a black wick
+# and a thin curl of smoke.
+obj kerze_aus 40x90 \
+  -fill none -stroke '#9e9e9ec0' -strokewidth 2 -draw "path 'M 20,26 C 14,20 26,14 19,6'" -blur 0x1 \
+  -stroke '#2b2b2b' -strokewidth 2 -draw "line 20,24 20,30" \
   -fill '#fffbe6' -stroke '#d8cfa6' -strokewidth 1 -draw "rectangle 12,30 28,82" \
   -fill '#8d6e63' -stroke none -draw "ellipse 20,84 18,5 0,360"
 

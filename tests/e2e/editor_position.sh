@@ -71,7 +71,7 @@ for _ in $(seq 50); do
     [ "$stored" != "$signpost" ] && break
     sleep 0.1
 done
-[ "$stored" = "0;0;True;270;73;1;1;False;aktionen\\schild.png;True;0" ] || e2e_fail "the stored entry is $stored"
+[ "$stored" = "0;0;True;270;73;1;1;False;aktionen\\schild.png;True;z.cur" ] || e2e_fail "the stored entry is $stored"
 
 # Escape closes the panel (the window gets the keyboard back from the box first, as a window manager gives
 # it). Then leave the place through the arrow to the hut (Image2: top 330, left 8) and come back through

@@ -46,6 +46,21 @@ void applyFrame(QFrame* frame, const Control& c)
     frame->setLineWidth(1);
 }
 
+// Blanks in front of a left-aligned label's caption are a margin: a status line shows " " before every text.
+// As leading blanks they would start only the first line of a wrapped text further in; as an indent of their
+// width every line starts at the same place, and a text of one line stands where it always stood.
+void syncLabelText(QLabel* label, const Control& c)
+{
+    const QString shown = labelText(c.caption());
+    qsizetype blanks = 0;
+    if (!c.centred()) {
+        while (blanks < shown.size() && shown[blanks] == u' ')
+            ++blanks;
+    }
+    label->setIndent(blanks ? label->fontMetrics().horizontalAdvance(QString(blanks, u' ')) : 0);
+    label->setText(shown.mid(blanks));
+}
+
 } // namespace
 
 FormView::FormView(QtPlatform& platform, Form& form)
@@ -325,7 +340,7 @@ void FormView::sync(View& view, Property property)
         if (auto* button = dynamic_cast<QPushButton*>(w))
             button->setText(c.caption());
         else if (auto* label = dynamic_cast<QLabel*>(w))
-            label->setText(labelText(c.caption()));
+            syncLabelText(label, c);
         break;
     case Property::Text:
         if (auto* line = dynamic_cast<QLineEdit*>(w)) {
@@ -338,6 +353,8 @@ void FormView::sync(View& view, Property property)
         break;
     case Property::Font:
         w->setFont(qtFont(c.font()));
+        if (auto* label = dynamic_cast<QLabel*>(w))
+            syncLabelText(label, c);
         break;
     case Property::Visible:
         w->setVisible(c.visible());
@@ -385,9 +402,10 @@ void FormView::sync(View& view, Property property)
         w->setToolTip(c.toolTip());
         break;
     case Property::Alignment:
-        if (auto* label = dynamic_cast<QLabel*>(w))
+        if (auto* label = dynamic_cast<QLabel*>(w)) {
             label->setAlignment(labelAlignment(c));
-        else if (auto* line = dynamic_cast<QLineEdit*>(w))
+            syncLabelText(label, c);
+        } else if (auto* line = dynamic_cast<QLineEdit*>(w))
             line->setAlignment(c.centred() ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
         break;
     case Property::ListItems:
