@@ -3,11 +3,14 @@
 #include "data/conversions.h"
 #include "data/errors.h"
 #include "data/gamepath.h"
+#include "data/profile.h"
 #include "game.h"
 #include "saves/savefile.h"
 #include "toolkit/picture.h"
 #include "toolkit/platform.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
 
 namespace {
@@ -49,6 +52,23 @@ Picture wasteBin(const Game& g)
     return drawnWasteBin();
 }
 
+// When a used slot was saved, in German notation, and at which place: "Gespeichert am 07.03.2025 um 14:05
+// Uhr, Ort 04". A free slot tells nothing.
+QString slotToolTip(const Game& g, int k)
+{
+    const QString file = saveSlotPath(g, k + 1);
+    const QString real = resolveGamePath(file);
+    if (real.isEmpty() || !gameFileExists(file))
+        return QString();
+    const QDateTime saved = QFileInfo(real).lastModified();
+    QString tip = QStringLiteral("Gespeichert am ") + saved.toString(QStringLiteral("dd.MM.yyyy")) +
+                  QStringLiteral(" um ") + saved.toString(QStringLiteral("HH:mm")) + QStringLiteral(" Uhr");
+    const QString place = readIni(file, QStringLiteral("Bild"), QStringLiteral("Aktuell"));
+    if (!place.isEmpty())
+        tip += QStringLiteral(", Ort ") + place;
+    return tip;
+}
+
 } // namespace
 
 void loadChooserPictures(Game& g)
@@ -71,6 +91,7 @@ void Speicherwahlsichtbarmachen(Game& g, bool Speichern)
         w.Spielstand(k).setFontBold(exists);
         w.Spielstand(k).setEnabled(Speichern || exists);
         w.Löschenbutton(k).setEnabled(exists);
+        w.Spielstand(k).setToolTip(slotToolTip(g, k));
     }
     w.Picture2.setLeft(roundToLong(left));
     w.Picture2.setVisible(true);

@@ -8,7 +8,8 @@ struct Game;
 class Control;
 
 // Shows the chooser centred over bild: bold slot buttons for occupied slots, delete buttons only for
-// them; in load mode only occupied slots can be chosen.
+// them; in load mode only occupied slots can be chosen. An occupied slot's tool tip says when it was saved
+// and at which place.
 void Speicherwahlsichtbarmachen(Game& g, bool Speichern);
 // Slot button k: 0 to 7 save or load slot k + 1 by the panel's mode, 8 ("abbrechen") hides the panel and
 // takes back a quit question answered with Yes: the chooser that question opened was cancelled, and a later

@@ -9,7 +9,9 @@
 #include "script/status.h"
 #include "toolkit/events.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <set>
 
 using namespace itemgame;
@@ -72,6 +74,31 @@ TEST_F(ChooserTest, SlotButtonsShowWhichSlotsAreSaved)
             EXPECT_TRUE(t.platform().boxes().empty());
         }
     }
+}
+
+// A used slot's tool tip says when it was saved (German notation) and at which place; the captions stay.
+TEST_F(ChooserTest, AUsedSlotsToolTipSaysWhenAndWhere)
+{
+    ChooserWorld t;
+    t.saved({3});
+    t.folder.write("data/Spielstände/Save6.ini", "[BFLAG]\r\n1=1\r\n");
+    for (int n : {3, 6}) {
+        QFile slot(t.folder.realPath(QString("data/Spielstände/Save%1.ini").arg(n)));
+        ASSERT_TRUE(slot.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(slot.setFileTime(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)), QFileDevice::FileModificationTime));
+    }
+    for (int menu : {2, 3}) {
+        ASSERT_TRUE(t.clickMenu(menu));
+        EXPECT_EQ(t.w().Spielstand(2).toolTip(), "Gespeichert am 07.03.2025 um 14:05 Uhr, Ort 04");
+        EXPECT_EQ(t.w().Spielstand(5).toolTip(), "Gespeichert am 07.03.2025 um 14:05 Uhr") << "no place saved";
+        EXPECT_EQ(t.w().Spielstand(0).toolTip(), "") << "a free slot";
+        EXPECT_EQ(t.w().Spielstand(2).caption(), "Spielstand 3");
+        ASSERT_TRUE(t.clickSlot(8));
+    }
+    ASSERT_TRUE(t.clickMenu(3));
+    t.platform().answerNext(MsgResult::Yes);
+    ASSERT_TRUE(t.clickDelete(2));
+    EXPECT_EQ(t.w().Spielstand(2).toolTip(), "") << "a deleted slot tells nothing any more";
 }
 
 TEST_F(ChooserTest, ThePanelIsCentredOverBild)
