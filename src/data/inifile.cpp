@@ -339,8 +339,12 @@ bool IniFile::indexKey(uint32_t section, uint32_t line)
 std::optional<QString> IniFile::value(QStringView section, QStringView key) const
 {
     const std::optional<uint32_t> s = findSection(section);
-    if (!s)
-        return std::nullopt;
+    return s ? value(*s, key) : std::nullopt;
+}
+
+std::optional<QString> IniFile::value(uint32_t section, QStringView key) const
+{
+    const std::optional<uint32_t> s = section;
     const std::optional<uint32_t> line = findKey(*s, foldedName(key));
     if (!line)
         return std::nullopt;
@@ -513,6 +517,8 @@ bool IniFile::setEntry(const QString& section, const QString& key, const std::op
             if (replaced == text)
                 return false;
             replaceText(*line, replaced);
+            if (headerName(*line))
+                index(); // a key written as "[name" with a value holding "]" opens a section of its own
         }
     }
     // Bytes above 127 written into a Windows-1252 file, or the last of them taken from a UTF-8 one, can make

@@ -37,6 +37,11 @@ public:
 
     bool hasSection(QStringView section) const { return findSection(section).has_value(); }
 
+    // The number of the section, for a caller that reads many keys of one section; nothing when missing.
+    std::optional<uint32_t> sectionNumber(QStringView section) const { return findSection(section); }
+    // The value of the key in the section of that number, as value() gives it.
+    std::optional<QString> value(uint32_t section, QStringView key) const;
+
     // The entry's value as stored: the text after "=", without blanks around it and without one pair of
     // enclosing matching quotes. Nothing when the section or the key is missing.
     std::optional<QString> value(QStringView section, QStringView key) const;

@@ -333,7 +333,14 @@ ProfileSnapshot::ProfileSnapshot(const QString& file) : ini_(loadForReading(file
 
 QString ProfileSnapshot::readIni(const QString& section, const QString& key) const
 {
-    return valueIn(ini_.get(), section, key);
+    if (!ini_)
+        return {};
+    if (!asked_ || section != lastSection_) {
+        asked_ = true;
+        lastSection_ = section;
+        lastNumber_ = ini_->sectionNumber(section);
+    }
+    return lastNumber_ ? ini_->value(*lastNumber_, key).value_or(QString()).left(kValueLimit) : QString();
 }
 
 bool writeIni(const QString& file, const QString& section, const QString& key, const std::optional<QString>& value)

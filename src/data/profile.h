@@ -24,6 +24,7 @@
 
 #include <QList>
 #include <QString>
+#include <cstdint>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -87,4 +88,8 @@ public:
 
 private:
     std::shared_ptr<const IniFile> ini_; // empty when the file is missing or unreadable
+    // The section asked for last: a load asks for a thousand keys of each section in turn.
+    mutable bool asked_ = false;
+    mutable QString lastSection_;
+    mutable std::optional<uint32_t> lastNumber_;
 };

@@ -237,5 +237,5 @@ bool writeFileBytes(const QString& realPath, QByteArrayView bytes)
 
 bool writeTextFile(const QString& realPath, const TextFile& file)
 {
-    return writeFileBytes(realPath, encodeTextFile(file));
+    return replaceFile(realPath, encodeTextFile(file), false, Flush::WhenReplacing).has_value();
 }

@@ -471,6 +471,14 @@ TEST(Profile, WritesFollowedByReadsAgree)
     EXPECT_EQ(folder.read("data/skript.txt"), QByteArray("[A]\r\na=4\r\n[B]=2\r\nx=3\r\n"));
     writeIni(script, "A", "a", QString("Ωmega"));
     EXPECT_EQ(readIni(script, "A", QString("a")), "?mega") << "a Windows-1252 file cannot hold it";
+
+    writeIni(script, "A", "[c", QString("1"));
+    EXPECT_EQ(readIni(script, "A", QString("[c")), "1");
+    writeIni(script, "A", "[c", QString("]"));
+    EXPECT_EQ(readIni(script, "A", QString("[c")), "") << "the line \"[c=]\" opens a section";
+    EXPECT_EQ(readIni(script, "c=", kNull), QString());
+    writeIni(script, "c=", "d", QString("5"));
+    EXPECT_EQ(readIni(script, "C=", QString("d")), "5");
 }
 
 TEST(Profile, RemovingTheFirstOfTwoEqualKeysLetsTheSecondCount)

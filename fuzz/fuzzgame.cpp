@@ -1,0 +1,119 @@
+#include "fuzzgame.h"
+
+#include "data/textfile.h"
+#include "scene/scene.h"
+#include "skin/layout.h"
+#include "skin/skinbuilder.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <map>
+
+namespace {
+
+QTemporaryDir* folder = nullptr;
+std::map<QString, QByteArray>* textFiles = nullptr;
+
+QByteArray skinFile()
+{
+    QString skin = "[Form]\r\nForm=Fuzz;600;800;0;Tahoma;8;False;0;0\r\nBild=40;10;400;600;1;0;0\r\n[Objekte]\r\n"
+                   "Button1=Beenden;450;650;30;100;Tahoma;8;False;True;0\r\n"
+                   "Button2=Speichern;490;650;30;100;Tahoma;8;False;True;0\r\n"
+                   "Button3=Laden;530;650;30;100;Tahoma;8;False;True;0\r\n"
+                   "Label1=;570;10;20;600;Tahoma;8;False;16777215;0;True;0;0\r\n";
+    for (int i = 1; i <= 12; ++i)
+        skin += QStringLiteral("PictureBox%1=1;1;True;450;%2;36;36;False;False;16777215;0;True;0\r\n").arg(i).arg(10 + 40 * (i - 1));
+    return encodeWindows1252(skin);
+}
+
+QByteArray scriptFile()
+{
+    return encodeWindows1252(QStringLiteral(
+        "[Start]\r\nStart=cflg%1%0\r\n"
+        "[01]\r\nOnload=mesgLichtung\r\nImage1=0;0;True;10;10;1;1;False;objekte\\Pilz.jpg;True;0\r\nAktion1=lade02\r\n"
+        "Image2=0;0;True;50;50;1;1;False;objekte\\Karte.jpg;True;0\r\nAktion2=inv+Karte\r\nUnload=801%2\r\n"
+        "[02]\r\nImage1=0;0;True;10;10;1;1;False;objekte\\Pilz.jpg;True;0\r\nAktion1=lade01\r\nItemsuche=item%Pilz%1%mesgJa%nix\r\n"
+        "[03]\r\nOnload=bflg%3%+\r\n[04]\r\nHintergrundmusik=wald.mp3\r\n"
+        "[Sonderaktionen]\r\nGruss=mesgHallo\r\nZaehlen=cflg%2%+\r\nSelbst=extrSelbst\r\n"
+        "[Items]\r\nPilz=mesgEin Pilz\r\n"));
+}
+
+void writePicture(const QString& relative, const QColor& colour)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = folder->filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    image.save(path, "JPG");
+}
+
+} // namespace
+
+void writeFuzzGameFile(const QString& relative, const QByteArray& bytes)
+{
+    const QString path = folder->filePath(relative);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+void makeFuzzGame()
+{
+    if (folder)
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+    // In memory where the system has it: the targets rewrite files for every input, and a disk would make
+    // them wait for its writes.
+    const bool shm = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
+    folder = shm ? new QTemporaryDir(QStringLiteral("/dev/shm/fabelkraft-fuzz-XXXXXX")) : new QTemporaryDir;
+    textFiles = new std::map<QString, QByteArray>{
+        {"config.ini", "[Skin]\r\nSkin=haupt\r\n"},
+        {"skins/haupt.fim", skinFile()},
+        {"data/skript.txt", scriptFile()},
+        {"data/objekte/quotes.ini", "[Sätze]\r\nAnzahl=1\r\n1=Das geht nicht.\r\n"},
+    };
+    for (const auto& [name, bytes] : *textFiles)
+        writeFuzzGameFile(name, bytes);
+    QDir().mkpath(folder->filePath(QString::fromUtf8("data/Spielstände")));
+    for (const char* place : {"01", "02", "03", "04"})
+        writePicture(QStringLiteral("data/bilder/%1.jpg").arg(place), Qt::darkGreen);
+    for (const char* item : {"Pilz", "Karte", "Schlüssel"})
+        writePicture(QStringLiteral("data/objekte/%1.jpg").arg(QString::fromUtf8(item)), Qt::darkRed);
+}
+
+const QString& fuzzGameFolder()
+{
+    static const QString path = folder->path();
+    return path;
+}
+
+QByteArray fuzzGameText(const QString& relative)
+{
+    return textFiles->at(relative);
+}
+
+void restoreFuzzGame()
+{
+    for (const auto& [name, bytes] : *textFiles)
+        writeFuzzGameFile(name, bytes);
+}
+
+FuzzGame::FuzzGame() : game(platform, fuzzGameFolder())
+{
+    game.state.currentSkin = "haupt";
+    loadSkinFile(game, "\\skins\\haupt.fim", 0, true, false);
+    applyBildEntry(game, "haupt");
+    scaleLayout(game, 0);
+    loadBild(game, "01");
+    game.startingUp = false;
+}
