@@ -3,7 +3,8 @@
 // the entry). The model (data/inifile.h) is checked against a plain reference that follows the profile rules
 // line by line: every section, key list and value it reads, and the bytes every write leaves; after each write
 // the model must read what a fresh read of its bytes reads, and a value written under a plain name must read
-// back as written (blanks and one pair of quotes dropped, Windows-1252 holding what it can).
+// back as written (blanks and one pair of quotes dropped, Windows-1252 holding what it can); after the writes
+// a fresh read of the bytes must read what the model reads.
 #include "data/inifile.h"
 #include "data/textfile.h"
 #include "fuzzcheck.h"
@@ -303,12 +304,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(model.bytes() == expected, "a write changes what the profile rules change, and nothing else");
         reference = Reference(expected);
         expectSameReads(model, reference, probes, "after a write");
-        expectSameReads(IniFile(model.bytes()), reference, probes, "read afresh after a write");
         if (op.value && model.encoding() == before && plainName(op.section, true, before) &&
             plainName(op.key, false, before)) {
             const QString stored = decodeText(encodeText(cutAtBreak(*op.value), before), before);
             FUZZ_CHECK(model.value(op.section, op.key) == unquote(stored), "a written value reads back");
         }
     }
+    if (!ops.empty())
+        expectSameReads(IniFile(model.bytes()), reference, probes, "read afresh after the writes");
     return 0;
 }

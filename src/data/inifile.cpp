@@ -468,10 +468,17 @@ void IniFile::insertEntry(uint32_t section, const QString& entry)
     if (at == lineCount())
         endLastLine();
     insertLine(at, encodeText(entry, encoding_));
-    if (headerName(at))
-        index(); // a key written as "[name]" opens a section of its own
+    if (headerName(at) || crMeetsLf(lines_[at + 1]))
+        index(); // a key written as "[name]" opens a section of its own; see crMeetsLf
     else
         indexKey(section, at);
+}
+
+// True when a CR ends the bytes before `at` and an LF starts those after it: an edit that brings them
+// together has made one CR LF end of two ends, and the lines after it are not where they were.
+bool IniFile::crMeetsLf(uint32_t at) const
+{
+    return at > 0 && at < uint32_t(bytes_.size()) && bytes_[at - 1] == '\r' && bytes_[at] == '\n';
 }
 
 // Removes the line of the key's first entry; a later entry of the same key in the section comes first then.
@@ -480,6 +487,10 @@ void IniFile::removeEntry(uint32_t section, uint32_t line)
     const Name key = nameOf(*entryKey(line));
     keyIndex_.remove(keyHash(section, key.hash), line);
     removeLine(line);
+    if (crMeetsLf(lines_[line])) {
+        index();
+        return;
+    }
     for (uint32_t later = line; later < sections_[section].end; ++later) {
         const std::optional<QByteArrayView> other = entryKey(later);
         if (other && sameName(*other, key.folded())) {
@@ -496,6 +507,14 @@ bool IniFile::setEntry(const QString& section, const QString& key, const std::op
     const std::optional<QString> stored = value ? std::optional(oneLine(*value)) : std::nullopt;
     if (trimBlanks(keyName).isEmpty())
         return false;
+    // A write before it may have taken away or joined the line whose end set the style.
+    newLineEnd_ = LineEnd::CrLf;
+    for (uint32_t line = 0; line < lineCount(); ++line) {
+        if (lineEndOf(line) != LineEnd::None) {
+            newLineEnd_ = lineEndOf(line);
+            break;
+        }
+    }
     const TextEncoding before = encoding_;
     const std::optional<uint32_t> s = findSection(sectionName);
     if (!s) {

@@ -111,6 +111,7 @@ private:
     std::optional<uint32_t> findKey(uint32_t section, const Name& key) const;
     bool indexKey(uint32_t section, uint32_t line);
 
+    bool crMeetsLf(uint32_t at) const;
     void endLastLine();
     void replaceText(uint32_t line, const QByteArray& text);
     void insertLine(uint32_t at, const QByteArray& text);

@@ -481,6 +481,24 @@ TEST(Profile, WritesFollowedByReadsAgree)
     EXPECT_EQ(readIni(script, "C=", QString("d")), "5");
 }
 
+// A line added with a lone CR end before a blank LF line (or a line removed between the two) joins the two
+// ends into one CR LF: the blank line is gone, and later writes and reads must know it.
+TEST(Profile, ALoneCrMeetingAnLfBecomesOneLineEnd)
+{
+    GameFolder folder;
+    folder.write("a.ini", "t\r[A]\n\n[B]\nb=1\n");
+    const QString file = folder.game("\\a.ini");
+    writeIniEntries(file, "A", {{"k", QString("1")}, {"m", QString("2")}});
+    EXPECT_EQ(folder.read("a.ini"), QByteArray("t\r[A]\nk=1\r\nm=2\r[B]\nb=1\n"));
+    EXPECT_EQ(readIni(file, "A", kNull), nulJoined({"k", "m"}));
+    EXPECT_EQ(readIni(file, "B", QString("b")), "1");
+
+    folder.write("c.ini", "[A]\rx=1\r\n\n[B]\n");
+    writeIniEntries(folder.game("\\c.ini"), "A", {{"x", kNull}, {"y", QString("2")}});
+    EXPECT_EQ(folder.read("c.ini"), QByteArray("[A]\r\ny=2\r\n[B]\n")) << "the file's first line end is CR LF now";
+    EXPECT_EQ(readIni(folder.game("\\c.ini"), "A", QString("y")), "2");
+}
+
 TEST(Profile, RemovingTheFirstOfTwoEqualKeysLetsTheSecondCount)
 {
     GameFolder folder;
