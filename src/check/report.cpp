@@ -75,6 +75,8 @@ QString steps(int n) { return n == 1 ? QStringLiteral("1 Schritt") : QStringLite
 QString reachLine(const QString& what, const Reach& reach)
 {
     const qsizetype all = reach.reached.size() + reach.unreached.size();
+    if (all == 0)
+        return what + QStringLiteral(": keine.");
     QString line = QStringLiteral("%1: %2 von %3 erreicht").arg(what).arg(reach.reached.size()).arg(all);
     if (!reach.unreached.isEmpty())
         line += QStringLiteral("; nie erreicht: ") + reach.unreached.join(QStringLiteral(", "));
@@ -112,7 +114,8 @@ void explorationText(const Exploration& e, QStringList& lines)
     if (e.deadEndStates == 0)
         lines << QStringLiteral("Sackgassen: keine.");
     else
-        lines << QStringLiteral("Sackgassen: %1 Zustände; die nächsten stehen oben bei den Warnungen.").arg(e.deadEndStates);
+        lines << QStringLiteral("Sackgassen: %1; die nächsten stehen oben bei den Warnungen.")
+                     .arg(e.deadEndStates == 1 ? QStringLiteral("1 Zustand") : QStringLiteral("%1 Zustände").arg(e.deadEndStates));
 }
 
 QString summaryLine(const CheckReport& report)
