@@ -69,7 +69,7 @@ Location siteOf(const Step& step)
     case Step::Kind::ItemScript:
         return inScript(QStringLiteral("Items"), step.item);
     case Step::Kind::Wait:
-        return inScript(step.place, QStringLiteral("Onload"));
+        return inScript(step.place); // the interval may have been started anywhere
     }
     return inScript(step.place);
 }
@@ -115,8 +115,8 @@ private:
     Game game_;
     std::vector<Node> nodes_;
     std::unordered_map<QByteArray, int> index_;
-    QHash<QString, bool> itemsuche_;  // place (case-folded) -> it has an Itemsuche script
-    QHash<QString, bool> itemScript_; // item -> it has a script of its own
+    mutable QHash<QString, bool> itemsuche_;  // place (case-folded) -> it has an Itemsuche script
+    mutable QHash<QString, bool> itemScript_; // item -> it has a script of its own
     QElapsedTimer clock_;
     QString stoppedBy_;
     QList<Finding> metWhilePlaying_;
@@ -153,8 +153,7 @@ std::vector<Step> Explorer::stepsFrom(const Snapshot& s) const
     const QString placeKey = s.place.toCaseFolded();
     auto itemsuche = itemsuche_.find(placeKey);
     if (itemsuche == itemsuche_.end())
-        itemsuche = const_cast<QHash<QString, bool>&>(itemsuche_).insert(
-            placeKey, !files_.scriptValue(s.place, QStringLiteral("Itemsuche")).isEmpty());
+        itemsuche = itemsuche_.insert(placeKey, !files_.scriptValue(s.place, QStringLiteral("Itemsuche")).isEmpty());
     QStringList tried;
     for (int slot = 1; slot <= 12; ++slot) {
         const QString entry = s.inv[size_t(slot - 1)];
@@ -164,8 +163,7 @@ std::vector<Step> Explorer::stepsFrom(const Snapshot& s) const
         const QString item = itemName(entry);
         auto own = itemScript_.find(item);
         if (own == itemScript_.end())
-            own = const_cast<QHash<QString, bool>&>(itemScript_).insert(
-                item, !files_.scriptValue(QStringLiteral("Items"), item).isEmpty());
+            own = itemScript_.insert(item, !files_.scriptValue(QStringLiteral("Items"), item).isEmpty());
         if (*own) {
             steps.push_back(Step{Step::Kind::ItemScript, s.place, 0, item, slot, 0, false, s.skin});
             continue;
