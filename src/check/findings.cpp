@@ -34,7 +34,10 @@ QString withoutLineBreaks(QString text)
 
 } // namespace
 
-Location locationOf(const QString& message, const Location& fallback)
+namespace {
+
+// The place a message of the skin builder, the achievement box or scene loading names, when it names one.
+std::optional<Location> namedPlace(const QString& message, const Location& fallback)
 {
     static const QRegularExpression builder(QStringLiteral(
         R"(^Fehler in der (?:Skin-)?Datei (\S+?)(?:, Abschnitt (\S+?))?(?:, Eintrag (\S+?))?(?:, Feld (\d+))?: (.*)$)"),
@@ -42,36 +45,53 @@ Location locationOf(const QString& message, const Location& fallback)
     static const QRegularExpression place(QStringLiteral(
         R"(^Fehler beim Laden von Bild (\S+) aus (\S+), Eintrag (\S+?)(?:, Feld (\d+))?: (.*)$)"),
         QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression script(QStringLiteral(
-        R"(^(.*)\s*\(Datei (\S+), Abschnitt \[(.*)\], Eintrag (.*)\)\s*$)"),
-        QRegularExpression::DotMatchesEverythingOption);
 
     if (const QRegularExpressionMatch m = place.match(message); m.hasMatch())
         return Location{m.captured(2), m.captured(1), m.captured(3), fieldOf(m.captured(4)),
                         withoutLineBreaks(m.captured(5))};
-    if (const QRegularExpressionMatch m = builder.match(message); m.hasMatch()) {
-        const QString file = m.captured(1);
-        const QString entry = m.captured(3);
-        QString section = m.captured(2);
-        if (section.isEmpty())
-            section = file.compare(fallback.file, Qt::CaseInsensitive) == 0 && !fallback.section.isEmpty()
-                          ? fallback.section
-                          : skinSection(file, entry);
-        Location at{file, section, entry, fieldOf(m.captured(4)), withoutLineBreaks(m.captured(5))};
-        // "Fehler in der Skin-Datei ...: Im Abschnitt Form fehlt der Eintrag Bild ..." names them in its cause.
-        static const QRegularExpression missing(QStringLiteral(R"(^Im Abschnitt (\S+) fehlt der Eintrag (\S+))"));
-        if (const QRegularExpressionMatch lacks = missing.match(at.cause); lacks.hasMatch() && at.entry.isEmpty()) {
-            at.section = lacks.captured(1);
-            at.entry = lacks.captured(2);
-        }
-        return at;
+    const QRegularExpressionMatch m = builder.match(message);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString file = m.captured(1);
+    const QString entry = m.captured(3);
+    QString section = m.captured(2);
+    if (section.isEmpty())
+        section = file.compare(fallback.file, Qt::CaseInsensitive) == 0 && !fallback.section.isEmpty()
+                      ? fallback.section
+                      : skinSection(file, entry);
+    Location at{file, section, entry, fieldOf(m.captured(4)), withoutLineBreaks(m.captured(5))};
+    // "Fehler in der Skin-Datei ...: Im Abschnitt Form fehlt der Eintrag Bild ..." names them in its cause.
+    static const QRegularExpression missing(QStringLiteral(R"(^Im Abschnitt (\S+) fehlt der Eintrag (\S+))"));
+    if (const QRegularExpressionMatch lacks = missing.match(at.cause); lacks.hasMatch() && at.entry.isEmpty()) {
+        at.section = lacks.captured(1);
+        at.entry = lacks.captured(2);
     }
-    if (const QRegularExpressionMatch m = script.match(message); m.hasMatch())
-        return Location{m.captured(2), m.captured(3), m.captured(4), std::nullopt,
-                        withoutLineBreaks(m.captured(1))};
-    Location at = fallback;
-    at.cause = withoutLineBreaks(message);
     return at;
+}
+
+} // namespace
+
+// The interpreter wraps the fault of a command: "Fehler in Befehl 'lade02':", the fault, and where the script
+// stands, "(Datei \data\skript.txt, Abschnitt [01], Eintrag Aktion1)". The fault inside says best where to fix
+// it (the broken object of the place that lade02 loads); else the script's entry does.
+Location locationOf(const QString& message, const Location& fallback)
+{
+    static const QRegularExpression script(QStringLiteral(
+        R"(^(.*?)\s*\(Datei (\S+), Abschnitt \[(.*)\], Eintrag (.*)\)\s*$)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression command(QStringLiteral(R"(^Fehler in Befehl '.*?':\s*(.*)$)"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QString text = message;
+    Location outer = fallback;
+    if (const QRegularExpressionMatch m = script.match(text); m.hasMatch()) {
+        outer = Location{m.captured(2), m.captured(3), m.captured(4), std::nullopt, {}};
+        text = m.captured(1);
+    }
+    const QRegularExpressionMatch wrapped = command.match(text);
+    if (std::optional<Location> inner = namedPlace(wrapped.hasMatch() ? wrapped.captured(1) : text, outer))
+        return *inner;
+    outer.cause = withoutLineBreaks(text);
+    return outer;
 }
 
 QString invalidCommandBox(const QString& command) { return QStringLiteral("Ungültige Anweisung: ") + command; }

@@ -212,6 +212,20 @@ TEST(Exploration, PlacesWhoseOnloadsLoadEachOtherAreMetWhilePlaying)
     EXPECT_NE(met, report.findings.end()) << describe(report.findings);
 }
 
+TEST(Exploration, AFaultTheStaticChecksFoundIsNotReportedAgainWhenPlayingMeetsIt)
+{
+    CheckGame game({"[01]", "Image1=" + image(), "Aktion1=lade02", "[02]", "Image1=" + image("weg.png"), "Aktion1=ende",
+                    "Image2=" + image(), "Aktion2=Mult2;xyzw;ende"},
+                   {"01", "02"});
+    const CheckReport report = explored(game);
+
+    EXPECT_TRUE(report.exploration.endReachable);
+    QStringList where;
+    for (const Finding& f : report.findings)
+        where << f.section + " " + f.entry;
+    EXPECT_EQ(where, QStringList({"02 Image1", "02 Aktion2"})) << describe(report.findings);
+}
+
 TEST(Exploration, StopsAtItsBoundAndSaysSo)
 {
     CheckGame game(kFinishable, {"01", "02"});
