@@ -14,6 +14,8 @@ protected:
         folder.write("Config.ini", "[Skin]\r\n");
         folder.write("dup/Abc", "Abc");
         folder.write("dup/ABC", "ABC");
+        folder.write(QString::fromUtf8("data/objekte/Schlüssel.jpg"), "jpg");      // named in UTF-8, composed
+        folder.write(QString::fromUtf8("data/sound/Tu\u0308r.wav"), "wav");        // decomposed, as some tools write
         GameFolder::writeAt(folder.outside("outside.txt"), "secret");
     }
 
@@ -41,6 +43,9 @@ const ResolveCase kResolves[] = {
     {"folder with trailing separator", "\\data\\Bilder\\", R, "data/bilder"},
     {"exact entry wins over other cases", "\\dup\\Abc", R, "dup/Abc"},
     {"else the first in code-point order", "\\dup\\abc", R, "dup/ABC"},
+    {"umlaut file named from decoded text", "\\data\\objekte\\Schlüssel.jpg", R, "data/objekte/Schlüssel.jpg"},
+    {"umlaut file in other case", "\\DATA\\OBJEKTE\\SCHLÜSSEL.JPG", R, "data/objekte/Schlüssel.jpg"},
+    {"decomposed umlaut on disk", "\\data\\sound\\Tür.wav", R, "data/sound/Tu\u0308r.wav"},
     {"missing file", "\\data\\bilder\\02.jpg", R, nullptr},
     {"missing folder", "\\data\\fehlt\\01.jpg", R, nullptr},
 
