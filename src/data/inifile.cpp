@@ -3,7 +3,6 @@
 #include "conversions.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -344,8 +343,7 @@ std::optional<QString> IniFile::value(QStringView section, QStringView key) cons
 
 std::optional<QString> IniFile::value(uint32_t section, QStringView key) const
 {
-    const std::optional<uint32_t> s = section;
-    const std::optional<uint32_t> line = findKey(*s, foldedName(key));
+    const std::optional<uint32_t> line = findKey(section, foldedName(key));
     if (!line)
         return std::nullopt;
     const QByteArrayView text = lineText(*line);
@@ -376,12 +374,6 @@ QStringList IniFile::sectionNames() const
             names.append(name);
     }
     return names;
-}
-
-size_t IniFile::indexBytes() const
-{
-    return lines_.capacity() * sizeof(uint32_t) + sections_.capacity() * sizeof(Section) + sectionIndex_.bytes() +
-           keyIndex_.bytes();
 }
 
 // ---- writing

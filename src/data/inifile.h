@@ -30,12 +30,11 @@ class IniFile {
 public:
     // A new, empty file: Windows-1252 with CR LF line ends.
     IniFile();
+    // The file of these bytes; line starts are 32-bit, and the profile functions refuse files above 64 MB.
     explicit IniFile(QByteArray bytes);
 
     const QByteArray& bytes() const { return bytes_; }
     TextEncoding encoding() const { return encoding_; }
-
-    bool hasSection(QStringView section) const { return findSection(section).has_value(); }
 
     // The number of the section, for a caller that reads many keys of one section; nothing when missing.
     std::optional<uint32_t> sectionNumber(QStringView section) const { return findSection(section); }
@@ -54,9 +53,6 @@ public:
     // Sets (or with nullopt removes) one entry as writeIni does; false when the file did not change. Names
     // and values end at a line break.
     bool setEntry(const QString& section, const QString& key, const std::optional<QString>& value);
-
-    // The memory the index takes besides the bytes.
-    size_t indexBytes() const;
 
 private:
     struct Section {
@@ -82,7 +78,6 @@ private:
         void remove(uint32_t hash, uint32_t item);
         // Adds `delta` to every item at or after `from`.
         void shift(uint32_t from, int delta);
-        size_t bytes() const { return slots_.capacity() * sizeof(Slot); }
 
     private:
         void grow(size_t capacity);
