@@ -46,7 +46,15 @@ std::optional<Location> namedPlace(const QString& message, const Location& fallb
         R"(^Fehler beim Laden von Bild (\S+) aus (\S+), Eintrag (\S+?)(?:, Feld (\d+))?: (.*)$)"),
         QRegularExpression::DotMatchesEverythingOption);
 
+    // Several objects left out: "Fehler beim Laden von Bild 01 aus \data\skript.txt: 2 Objekte wurden
+    // weggelassen.", then one line "Eintrag Image2, Feld 9: ..." each; the first of them places it.
+    static const QRegularExpression places(QStringLiteral(
+        R"(^Fehler beim Laden von Bild (\S+) aus (\S+): .*?\n(?:Eintrag (\S+?))(?:, Feld (\d+))?: ([^\n]*))"),
+        QRegularExpression::DotMatchesEverythingOption);
     if (const QRegularExpressionMatch m = place.match(message); m.hasMatch())
+        return Location{m.captured(2), m.captured(1), m.captured(3), fieldOf(m.captured(4)),
+                        withoutLineBreaks(m.captured(5))};
+    if (const QRegularExpressionMatch m = places.match(message); m.hasMatch())
         return Location{m.captured(2), m.captured(1), m.captured(3), fieldOf(m.captured(4)),
                         withoutLineBreaks(m.captured(5))};
     const QRegularExpressionMatch m = builder.match(message);

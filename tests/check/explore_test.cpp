@@ -215,7 +215,7 @@ TEST(Exploration, PlacesWhoseOnloadsLoadEachOtherAreMetWhilePlaying)
 TEST(Exploration, AFaultTheStaticChecksFoundIsNotReportedAgainWhenPlayingMeetsIt)
 {
     CheckGame game({"[01]", "Image1=" + image(), "Aktion1=lade02", "[02]", "Image1=" + image("weg.png"), "Aktion1=ende",
-                    "Image2=" + image(), "Aktion2=Mult2;xyzw;ende"},
+                    "Image2=" + image("fort.png"), "Aktion2=ende", "Image3=" + image(), "Aktion3=Mult2;xyzw;ende"},
                    {"01", "02"});
     const CheckReport report = explored(game);
 
@@ -223,7 +223,7 @@ TEST(Exploration, AFaultTheStaticChecksFoundIsNotReportedAgainWhenPlayingMeetsIt
     QStringList where;
     for (const Finding& f : report.findings)
         where << f.section + " " + f.entry;
-    EXPECT_EQ(where, QStringList({"02 Image1", "02 Aktion2"})) << describe(report.findings);
+    EXPECT_EQ(where, QStringList({"02 Image1", "02 Image2", "02 Aktion3"})) << describe(report.findings);
 }
 
 TEST(Exploration, StopsAtItsBoundAndSaysSo)
