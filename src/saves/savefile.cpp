@@ -41,7 +41,8 @@ QString storedValue(const QString& value)
 
 // Collects sections in the order of their first key, as profile writes into a fresh file append them. The
 // file is Windows-1252 as every game file, unless a value holds a character that code page lacks (an item
-// from a UTF-8 script file): then it is UTF-8 with a byte order mark, which the profile reader reads alike.
+// from a UTF-8 script file) or the file would read as UTF-8: then it is UTF-8 with a byte order mark, which
+// the profile reader reads alike.
 class SlotText {
 public:
     void add(const QString& section, const QString& key, const QString& value)
@@ -55,7 +56,13 @@ public:
     }
     QByteArray bytes() const
     {
-        return encodeTextFile(TextFile{fits_ ? TextEncoding::Windows1252 : TextEncoding::Utf8WithBom, lines_});
+        if (fits_) {
+            // Windows-1252 bytes that happen to form UTF-8 ("Î©" is the UTF-8 of "Ω") would be read as UTF-8.
+            QByteArray bytes = encodeTextFile(TextFile{TextEncoding::Windows1252, lines_});
+            if (detectEncoding(bytes).encoding == TextEncoding::Windows1252)
+                return bytes;
+        }
+        return encodeTextFile(TextFile{TextEncoding::Utf8WithBom, lines_});
     }
 
 private:

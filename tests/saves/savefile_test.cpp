@@ -410,6 +410,7 @@ TEST_F(SaveFileTest, EveryValueComesBackExactly)
         {"umlauts Windows-1252 holds", "Schlüssel.jpg", "Hütte", false},
         {"a character Windows-1252 lacks", "Ωmega.jpg", "01", true},
         {"a character beyond 16 bits", "Stern😀.jpg", "01", true},
+        {"Windows-1252 text that would read as UTF-8", "Î©mega.jpg", "01", true},
         {"a value in double quotes", "\"Brief\".jpg\"", "\"04\"", false},
         {"a value in single quotes", "'Brief'", "'04'", false},
         {"blanks around a value", " Ring.jpg  ", "\t01", false},
