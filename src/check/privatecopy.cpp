@@ -19,12 +19,23 @@ bool isMedia(const QString& relative)
     return false;
 }
 
-bool copyFile(const QString& from, const QString& to, bool empty)
+bool isProfile(const QString& relative)
 {
-    if (!empty)
-        return QFile::copy(from, to);
-    QFile file(to);
-    return file.open(QIODevice::WriteOnly);
+    for (const char* suffix : {".ini", ".txt", ".fim", ".dat"})
+        if (relative.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool copyFile(const QString& from, const QString& to, const QString& relative)
+{
+    if (isMedia(relative)) {
+        QFile file(to);
+        return file.open(QIODevice::WriteOnly);
+    }
+    if (!isProfile(relative) && QFile::link(QFileInfo(from).absoluteFilePath(), to))
+        return true;
+    return QFile::copy(from, to);
 }
 
 } // namespace
@@ -45,7 +56,7 @@ PrivateCopy::PrivateCopy(const QString& gameFolder) : dir_(QDir::tempPath() + QS
                 return;
         } else if (info.isFile()) {
             QDir().mkpath(QFileInfo(to).path());
-            if (!copyFile(from, to, isMedia(relative)))
+            if (!copyFile(from, to, relative))
                 return;
         }
     }

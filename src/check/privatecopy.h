@@ -1,7 +1,10 @@
 // A private copy of a game folder in a temporary folder of its own, for the exploration to play in: the game
 // writes into its folder while it runs (skin switching parks the inventory in \data\INV.ini), and the game
-// being checked must stay untouched. Sounds, videos and music are copied as empty files of the same names,
-// since the game's code only asks whether they are there. The copy goes when this does.
+// being checked must stay untouched. Its profile files (.ini, .txt, .fim, .dat), which the game may write,
+// are copied; sounds, videos and music become empty files of the same names, since the game's code only asks
+// whether they are there; pictures and pointers, which the game only reads, are linked to the originals, so
+// that they keep their age and decoded pictures are kept from their first load on (where a link cannot be
+// made, they are copied). The copy goes when this does.
 #pragma once
 
 #include <QString>
