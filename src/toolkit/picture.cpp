@@ -7,9 +7,15 @@
 #include "data/errors.h"
 
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtEndian>
+#include <algorithm>
 #include <optional>
+#include <ctime>
+#include <sys/stat.h>
 
 namespace {
 
@@ -52,25 +58,226 @@ QImage readImage(const QString& realPath)
     return image;
 }
 
-} // namespace
+// A file as the file system reports it: what changes whenever the file is written or replaced.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    int64_t modified = 0; // ns
+    int64_t changed = 0;  // ns
+    bool operator==(const FileIdentity&) const = default;
+};
 
-Picture loadPicture(const QString& realPath)
+int64_t nanoseconds(const timespec& time) { return int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec; }
+
+// The identity as the file is about to be read, and the moment it is read.
+struct FileIdentityAt {
+    FileIdentity identity;
+    int64_t readAt = 0; // ns, clock time
+};
+
+std::optional<FileIdentityAt> identityOf(const QString& realPath)
 {
-    return Picture{readImage(realPath), realPath};
+    struct stat st;
+    if (::stat(QFile::encodeName(realPath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    return FileIdentityAt{FileIdentity{st.st_dev, st.st_ino, st.st_size, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)},
+                          nanoseconds(now)};
+}
+
+// File times come from a coarse clock (a few milliseconds on Linux, two seconds on FAT), so a file written
+// twice within one tick to the same size keeps its identity. A file read that soon after its last change is
+// therefore not kept: it is decoded again at every load until it has stood still for this long.
+constexpr int64_t kSettleTime = 2'000'000'000;
+
+bool settled(const FileIdentityAt& file)
+{
+    return file.readAt - std::max(file.identity.modified, file.identity.changed) > kSettleTime;
+}
+
+// What is kept of a decoded file: the image, and for a pointer its hot spot.
+struct Decoded {
+    QImage image;
+    QPoint hotspot;
+};
+
+enum class Use { Picture, Pointer };
+
+// Decoded files by real path and use, the least recently used going first once the pixels kept pass the
+// limit. Only the user-interface thread loads; preloading decodes on other threads but keeps what it
+// decoded on the calling one.
+class DecodedFiles {
+public:
+    const Decoded* find(const QString& realPath, Use use, const FileIdentity& identity)
+    {
+        Files& files = files_[int(use)];
+        auto it = files.find(realPath);
+        if (it == files.end())
+            return nullptr;
+        if (!(it->identity == identity)) {
+            forget(files, it);
+            return nullptr;
+        }
+        it->lastUse = ++uses_;
+        return &it->decoded;
+    }
+
+    void keep(const QString& realPath, Use use, const FileIdentity& identity, const Decoded& decoded)
+    {
+        Files& files = files_[int(use)];
+        if (auto it = files.find(realPath); it != files.end())
+            forget(files, it);
+        const qint64 bytes = decoded.image.sizeInBytes();
+        if (bytes > kDecodedPicturesLimit / 4)
+            return; // one huge picture must not push out a whole game's worth of small ones
+        while (bytes_ + bytes > kDecodedPicturesLimit && forgetLeastRecentlyUsed()) {
+        }
+        files.insert(realPath, Kept{identity, decoded, bytes, ++uses_});
+        bytes_ += bytes;
+    }
+
+    void clear()
+    {
+        for (Files& files : files_)
+            files.clear();
+        bytes_ = 0;
+    }
+
+    qint64 bytes() const { return bytes_; }
+
+private:
+    struct Kept {
+        FileIdentity identity;
+        Decoded decoded;
+        qint64 bytes = 0;
+        uint64_t lastUse = 0;
+    };
+    using Files = QHash<QString, Kept>;
+
+    void forget(Files& files, Files::iterator it)
+    {
+        bytes_ -= it->bytes;
+        files.erase(it);
+    }
+
+    // False when nothing is kept.
+    bool forgetLeastRecentlyUsed()
+    {
+        Files* in = nullptr;
+        Files::iterator oldest;
+        for (Files& files : files_) {
+            for (auto it = files.begin(); it != files.end(); ++it) {
+                if (!in || it->lastUse < oldest->lastUse) {
+                    in = &files;
+                    oldest = it;
+                }
+            }
+        }
+        if (!in)
+            return false;
+        forget(*in, oldest);
+        return true;
+    }
+
+    Files files_[2]; // by Use
+    qint64 bytes_ = 0;
+    uint64_t uses_ = 0;
+};
+
+DecodedFiles& decodedFiles()
+{
+    static DecodedFiles files;
+    return files;
 }
 
 // An icon points with its centre, a cursor with the hot spot it names, any other picture with its top left
 // corner.
-Pointer loadPointer(const QString& realPath)
+Decoded decodePointer(const QString& realPath)
 {
-    Pointer pointer;
-    pointer.shape = Pointer::Shape::Custom;
-    pointer.image = readImage(realPath);
-    pointer.source = realPath;
+    Decoded pointer{readImage(realPath), {}};
     if (const auto dir = readIconDirectory(realPath)) {
-        pointer.hotspot = dir->type == 2 ? dir->hotspot : QPoint(pointer.image.width() / 2, pointer.image.height() / 2);
-        pointer.hotspot.setX(std::min(pointer.hotspot.x(), pointer.image.width() - 1));
-        pointer.hotspot.setY(std::min(pointer.hotspot.y(), pointer.image.height() - 1));
+        const QSize size = pointer.image.size();
+        pointer.hotspot = dir->type == 2 ? dir->hotspot : QPoint(size.width() / 2, size.height() / 2);
+        pointer.hotspot.setX(std::min(pointer.hotspot.x(), size.width() - 1));
+        pointer.hotspot.setY(std::min(pointer.hotspot.y(), size.height() - 1));
     }
     return pointer;
 }
+
+// Decoding a place's pictures one after the other is most of a first visit; a few threads share them out.
+QThreadPool& decoders()
+{
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 8));
+        return true;
+    }();
+    (void)sized;
+    return pool;
+}
+
+} // namespace
+
+Picture loadPicture(const QString& realPath)
+{
+    const std::optional<FileIdentityAt> file = identityOf(realPath);
+    if (!file)
+        throw unreadable(realPath);
+    if (const Decoded* kept = decodedFiles().find(realPath, Use::Picture, file->identity))
+        return Picture{kept->image, realPath};
+    const Decoded decoded{readImage(realPath), {}};
+    if (settled(*file))
+        decodedFiles().keep(realPath, Use::Picture, file->identity, decoded);
+    return Picture{decoded.image, realPath};
+}
+
+Pointer loadPointer(const QString& realPath)
+{
+    const std::optional<FileIdentityAt> file = identityOf(realPath);
+    if (!file)
+        throw unreadable(realPath);
+    const Decoded* kept = decodedFiles().find(realPath, Use::Pointer, file->identity);
+    const Decoded decoded = kept ? *kept : decodePointer(realPath);
+    if (!kept && settled(*file))
+        decodedFiles().keep(realPath, Use::Pointer, file->identity, decoded);
+    return Pointer{Pointer::Shape::Custom, decoded.image, decoded.hotspot, realPath};
+}
+
+void preloadPictures(const QStringList& realPaths)
+{
+    struct Job {
+        QString path;
+        FileIdentityAt file;
+        QImage image;
+    };
+    std::vector<Job> jobs;
+    for (const QString& path : realPaths) {
+        const std::optional<FileIdentityAt> file = identityOf(path);
+        if (!file || !settled(*file) || decodedFiles().find(path, Use::Picture, file->identity))
+            continue;
+        if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.path == path; }))
+            jobs.push_back(Job{path, *file, {}});
+    }
+    if (jobs.size() < 2)
+        return; // one picture is decoded as fast where it is asked for
+    QSemaphore done;
+    for (Job& job : jobs) {
+        decoders().start([&job, &done] {
+            QImageReader reader(job.path);
+            reader.setDecideFormatFromContent(true);
+            job.image = reader.read();
+            done.release();
+        });
+    }
+    done.acquire(int(jobs.size()));
+    // The identity was taken before the decode: a file changed meanwhile is read again at its next load.
+    for (const Job& job : jobs)
+        if (!job.image.isNull())
+            decodedFiles().keep(job.path, Use::Picture, job.file.identity, Decoded{job.image, {}});
+}
+
+void forgetDecodedPictures() { decodedFiles().clear(); }
+
+qint64 decodedPictureBytes() { return decodedFiles().bytes(); }

@@ -1,11 +1,19 @@
 // Pictures and pointers of the toolkit: what an image, a picture box, a button or the window shows, and the
 // custom pointer (cursor) over a control. A picture is a decoded image; the empty picture is a null one.
 // Loading reads JPEG, PNG, bitmap, icon and cursor files; a missing or unreadable file throws RuntimeError.
+//
+// Decoded files are kept, so that a place seen before shows at once: by real path and the file's identity
+// as the file system reports it (device, inode, size, modification and change time), checked on every load,
+// so a file that was drawn again is read afresh; a file changed in the last two seconds is not kept at all,
+// since file times are too coarse to tell two writes that close apart. What is kept is bounded
+// (kDecodedPicturesLimit bytes of decoded pixels); the pictures used longest ago go first. This holds
+// nothing but copies of files: loading gives what a fresh decode of the file gives.
 #pragma once
 
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 struct Picture {
     QImage image;    // null for the empty picture
@@ -26,8 +34,20 @@ struct Pointer {
     bool operator==(const Pointer&) const = default;
 };
 
+// Bytes of decoded pixels that are kept at most.
+constexpr qint64 kDecodedPicturesLimit = 128 * 1024 * 1024;
+
 // Loads a picture file by its real (already resolved) path; throws RuntimeError naming the file.
 Picture loadPicture(const QString& realPath);
 
 // Loads a pointer from a cursor (.cur), icon or picture file; reads the hot spot of .cur files.
 Pointer loadPointer(const QString& realPath);
+
+// Decodes the pictures that are not kept yet, several at a time, so that the loads that follow find them
+// (a place's objects before they are built). Files that cannot be read are left to loadPicture to report.
+void preloadPictures(const QStringList& realPaths);
+
+// Forgets every decoded picture and pointer (for measurements of a first visit).
+void forgetDecodedPictures();
+// Bytes of decoded pixels kept now.
+qint64 decodedPictureBytes();

@@ -6,6 +6,9 @@
 #include "toolkit/form.h"
 #include "toolkit/picture.h"
 
+#include <QFile>
+#include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,6 +165,127 @@ TEST(LoadPicture, ReadsByContentAndNamesTheFileItCannotRead)
             EXPECT_EQ(e.message(), QStringLiteral("Bild '%1' konnte nicht geladen werden.").arg(row.path)) << row.name;
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Decoded pictures are kept, and a file that changed is read afresh. A file changed in the last two seconds
+// is never kept, so the files of these tests are written once for all of them and left to stand still for
+// that long.
+
+// A second load of a kept picture gives the very same image (the same cache key), a decode a new one.
+bool kept(const QString& path) { return loadPicture(path).image.cacheKey() == loadPicture(path).image.cacheKey(); }
+
+QColor colourOf(const QString& path) { return loadPicture(path).image.pixelColor(0, 0); }
+
+QColor hue(int i) { return QColor::fromHsv(i * 15 % 360, 200, 200); }
+
+class DecodedPictures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder = new GameFolder;
+        for (const char* name : {"gleich", "groesser", "ersetzt"})
+            folder->writePicture(QStringLiteral("data/bilder/%1.png").arg(name), 8, 8, Qt::red);
+        folder->writePointer("skins/z.cur", {3, 4});
+        for (int i = 0; i < 24; ++i) // 8 MB each when decoded
+            folder->writePicture(QStringLiteral("data/gross/%1.png").arg(i), 2048, 1024, hue(i));
+        for (int i = 0; i < 6; ++i)
+            folder->writePicture(QStringLiteral("data/aktionen/%1.png").arg(i), 10 + i, 10, hue(i));
+        folder->write("data/aktionen/kaputt.png", "kein Bild");
+        QThread::msleep(2100);
+    }
+    static void TearDownTestSuite()
+    {
+        delete folder;
+        folder = nullptr;
+    }
+    static GameFolder* folder;
+};
+
+GameFolder* DecodedPictures::folder = nullptr;
+
+TEST_F(DecodedPictures, AChangedFileIsReadAfresh)
+{
+    const struct {
+        const char* name;
+        std::function<void(const QString& path)> change;
+    } kChanges[] = {
+        {"gleich", [](const QString&) { folder->writePicture("data/bilder/gleich.png", 8, 8, Qt::blue); }},
+        {"groesser", [](const QString&) { folder->writePicture("data/bilder/groesser.png", 9, 9, Qt::blue); }},
+        {"ersetzt", [](const QString& path) {
+             const QString other = folder->writePicture("data/bilder/neu.png", 8, 8, Qt::blue);
+             QFile::remove(path);
+             QFile::rename(other, path);
+         }},
+    };
+    for (const auto& row : kChanges) {
+        SCOPED_TRACE(row.name);
+        const QString path = folder->realPath(QStringLiteral("data/bilder/%1.png").arg(row.name));
+        EXPECT_EQ(colourOf(path), QColor(Qt::red));
+        EXPECT_TRUE(kept(path));
+        row.change(path);
+        EXPECT_EQ(colourOf(path), QColor(Qt::blue));
+        EXPECT_FALSE(kept(path)) << "written a moment ago, so read at every load";
+    }
+}
+
+TEST(DecodedPicturesJustWritten, AreReadAtEveryLoad)
+{
+    GameFolder folder;
+    const QString path = folder.writePicture("data/bilder/01.png", 8, 8, Qt::red);
+    EXPECT_FALSE(kept(path));
+    folder.writePicture("data/bilder/01.png", 8, 8, Qt::blue); // likely within the same tick of the file clock
+    EXPECT_EQ(colourOf(path), QColor(Qt::blue));
+}
+
+// A picture and a pointer from one file are kept apart (the pointer has its hot spot), and a pointer file
+// drawn again is read afresh too.
+TEST_F(DecodedPictures, PointersAreKeptApartFromPictures)
+{
+    const QString path = folder->realPath("skins/z.cur");
+    EXPECT_EQ(loadPicture(path).image.size(), QSize(16, 16));
+    EXPECT_EQ(loadPointer(path).hotspot, QPoint(3, 4));
+    EXPECT_EQ(loadPointer(path).image.cacheKey(), loadPointer(path).image.cacheKey());
+    folder->writePointer("skins/z.cur", {9, 2});
+    EXPECT_EQ(loadPointer(path).hotspot, QPoint(9, 2));
+}
+
+// What is kept stays under the limit; the pictures used longest ago make room, the one in use stays.
+TEST_F(DecodedPictures, KeepNoMoreThanTheLimitAndDropTheLeastRecentlyUsed)
+{
+    auto big = [](int i) { return folder->realPath(QStringLiteral("data/gross/%1.png").arg(i)); };
+    std::vector<qint64> firstKeys;
+    for (int i = 0; i < 24; ++i) {
+        firstKeys.push_back(loadPicture(big(i)).image.cacheKey());
+        loadPicture(big(0));
+        EXPECT_LE(decodedPictureBytes(), kDecodedPicturesLimit);
+    }
+    EXPECT_EQ(loadPicture(big(0)).image.cacheKey(), firstKeys[0]) << "the picture in use stayed";
+    EXPECT_EQ(loadPicture(big(23)).image.cacheKey(), firstKeys[23]) << "the last one stayed";
+    EXPECT_NE(loadPicture(big(1)).image.cacheKey(), firstKeys[1]) << "the picture used longest ago made room";
+    EXPECT_EQ(colourOf(big(1)).rgb(), hue(1).rgb());
+}
+
+// Preloading decodes what a place needs on several threads; what it cannot read is left to the load, which
+// reports it as ever.
+TEST_F(DecodedPictures, PreloadedPicturesAreWhatALoadGives)
+{
+    QStringList files;
+    for (int i = 0; i < 6; ++i)
+        files << folder->realPath(QStringLiteral("data/aktionen/%1.png").arg(i));
+    const QString broken = folder->realPath("data/aktionen/kaputt.png");
+    const QString missing = folder->realPath("data/aktionen/fehlt.png");
+    preloadPictures(files + QStringList{broken, missing, files.front()});
+
+    for (int i = 0; i < 6; ++i) {
+        const Picture picture = loadPicture(files[i]);
+        EXPECT_EQ(picture.image.size(), QSize(10 + i, 10));
+        EXPECT_EQ(picture.image.pixelColor(0, 0).rgb(), hue(i).rgb());
+        EXPECT_EQ(picture.source, files[i]);
+        EXPECT_TRUE(kept(files[i]));
+    }
+    EXPECT_THROW(loadPicture(broken), RuntimeError);
+    EXPECT_THROW(loadPicture(missing), RuntimeError);
 }
 
 TEST(LoadPointer, CursorFilesPointWithTheirHotSpot)
