@@ -5,7 +5,6 @@
 #include "data/fields.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
-#include "data/textfile.h"
 #include "game.h"
 #include "script/interpreter.h"
 #include "script/media.h"
@@ -13,9 +12,6 @@
 #include "skin/skinbuilder.h"
 #include "toolkit/picture.h"
 #include "toolkit/platform.h"
-
-#include <QDir>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -48,15 +44,16 @@ bool isTakenAway(const Game& g, QString unloadList, int n)
     }
 }
 
-// The values of the place's object file: each Image entry as written, or "Ungeladen" for an object kept
-// away; the list ends at the first missing or empty entry, as every reader of the script file does.
-QStringList objectEntries(const Game& g, const QString& id)
+// The objects of the place as the builder takes them: each Image entry as written, or "Ungeladen" for an
+// object kept away; the list ends at the first missing or empty entry, as every reader of the script file
+// does. The Unload value is read once, before any object is built, so the rules and flags as they stand at
+// that moment decide.
+QStringList objectEntries(const Game& g, const ProfileSnapshot& script, const QString& id)
 {
-    const QString script = g.scriptFile();
-    const QString unloadList = readIni(script, id, QStringLiteral("Unload"));
+    const QString unloadList = script.readIni(id, QStringLiteral("Unload"));
     QStringList entries;
     for (int n = 1;; ++n) {
-        const QString entry = readIni(script, id, "Image" + QString::number(n));
+        const QString entry = script.readIni(id, "Image" + QString::number(n));
         if (entry.isEmpty())
             return entries;
         const bool away = !unloadList.isEmpty() && isTakenAway(g, unloadList, n);
@@ -64,48 +61,45 @@ QStringList objectEntries(const Game& g, const QString& id)
     }
 }
 
-// The object file as the builder reads it: one section "Objekte" with Image1 to ImageN. Values are quoted
-// so that they read back exactly as they stood (the reader drops one pair of enclosing quotes), and the file
-// is UTF-8 so that no character of a UTF-8 script file is lost on the way.
-TextFile objectFile(const QStringList& entries)
-{
-    TextFile file;
-    file.encoding = TextEncoding::Utf8WithBom;
-    file.lines.append(TextLine{QStringLiteral("[Objekte]")});
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        file.lines.append(TextLine{"Image" + QString::number(i + 1) + "=\"" + entries[i] + '"'});
-    return file;
-}
-
 const QString kScriptName = QStringLiteral("\\data\\skript.txt");
 
-// The builder's errors name the file and the entry ("Fehler in der Datei \data\skript.txt, Eintrag Image2,
+// The builder's messages name the file and the entry ("Fehler in der Datei \data\skript.txt, Eintrag Image2,
 // Feld 9: ..."); the author also needs the place whose entry it is.
-RuntimeError placeError(const QString& id, const QString& builderMessage)
+QString placeMessage(const QString& id, const QStringList& builderMessages)
 {
     const QString builderStart = "Fehler in der Datei " + kScriptName + ", ";
-    const QString placeStart = "Fehler beim Laden von Bild " + id;
-    if (builderMessage.startsWith(builderStart))
-        return RuntimeError(placeStart + " aus " + kScriptName + ", " + builderMessage.mid(builderStart.size()));
-    return RuntimeError(placeStart + " (" + kScriptName + "): " + builderMessage);
+    const QString placeStart = "Fehler beim Laden von Bild " + id + " aus " + kScriptName;
+    auto withoutFile = [&](const QString& message) {
+        return message.startsWith(builderStart) ? message.mid(builderStart.size()) : message;
+    };
+    if (builderMessages.size() == 1)
+        return placeStart + ", " + withoutFile(builderMessages.front());
+    // A place with many broken entries is told in one box that still fits the screen.
+    constexpr qsizetype kListed = 10;
+    QString text = placeStart + QStringLiteral(": %1 Objekte wurden weggelassen.").arg(builderMessages.size());
+    for (qsizetype i = 0; i < builderMessages.size() && i < kListed; ++i)
+        text += u'\n' + withoutFile(builderMessages[i]);
+    if (builderMessages.size() > kListed)
+        text += QStringLiteral("\n... und %1 weitere.").arg(builderMessages.size() - kListed);
+    return text;
 }
 
-// Builds the objects through the skin builder from a temporary file in a folder of our own, which is gone
-// when this returns, also after an error.
-void buildObjects(Game& g, const QString& id)
+// Builds the objects through the skin builder straight from the entries; the messages of the entries that
+// could not be built, which are left out.
+QStringList buildObjects(Game& g, const ProfileSnapshot& script, const QString& id)
 {
-    const QStringList entries = objectEntries(g, id);
+    const QStringList entries = objectEntries(g, script, id);
     if (entries.isEmpty())
+        return {};
+    return buildPlaceObjects(g, entries, QStringLiteral("\\data\\"), kScriptName);
+}
+
+// One box for all the objects of the place that were left out, once the place is complete.
+void reportLeftOut(Game& g, const QString& id, const QStringList& leftOut)
+{
+    if (leftOut.isEmpty() || g.platform.ending())
         return;
-    QTemporaryDir folder(QDir::tempPath() + "/fabelkraft-place-XXXXXX");
-    const QString file = folder.filePath(QStringLiteral("objekte.txt"));
-    if (!folder.isValid() || !writeTextFile(file, objectFile(entries)))
-        throw placeError(id, QStringLiteral("Die temporäre Objektdatei konnte nicht angelegt werden."));
-    try {
-        loadSkinFile(g, file, QStringLiteral("\\data\\"), kScriptName, 0, false, false);
-    } catch (const RuntimeError& e) {
-        throw placeError(id, e.message());
-    }
+    g.platform.messageBox(placeMessage(id, leftOut), MsgButtons::Ok, MsgIcon::Error, kProgramTitle);
 }
 
 // Objects in number order, so that of two overlapping ones the higher number lies on top; the achievement
@@ -151,19 +145,12 @@ void loadBild(Game& g, const QString& id)
     for (int n : w.elementIndices(kSkinimage))
         if (n > 0)
             w.unload(kSkinimage, n);
-    try {
-        buildObjects(g, id);
-    } catch (const RuntimeError&) {
-        // The objects built before the broken entry are laid out and shown, so that the place stays
-        // playable behind the message; its Onload script and music wait for a place that loads.
-        orderObjects(g);
-        scaleLayout(g, -1);
-        throw;
-    }
+    const ProfileSnapshot script(g.scriptFile());
+    const QStringList leftOut = buildObjects(g, script, id);
     orderObjects(g);
 
     // The objects exist but are not seen yet: an Onload "unlo" takes one away before the player sees it.
-    const QString onload = readIni(g.scriptFile(), id, QStringLiteral("Onload"));
+    const QString onload = script.readIni(id, QStringLiteral("Onload"));
     if (!onload.isEmpty()) {
         try {
             runScript(g, onload, 0, ScriptOrigin{id, QStringLiteral("Onload")});
@@ -172,14 +159,15 @@ void loadBild(Game& g, const QString& id)
             // message, unless the script had already loaded another place, which then showed itself.
             if (g.placeLoads == load)
                 scaleLayout(g, -1);
+            reportLeftOut(g, id, leftOut);
             throw;
         }
     }
     // An Onload script that loaded another place has had that place scaled and its music started; scaling
     // again would blow its objects up a second time.
-    if (g.placeLoads != load)
-        return;
-
-    scaleLayout(g, -1);
-    changeMusicForPlace(g);
+    if (g.placeLoads == load) {
+        scaleLayout(g, -1);
+        changeMusicForPlace(g);
+    }
+    reportLeftOut(g, id, leftOut);
 }

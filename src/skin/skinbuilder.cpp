@@ -18,12 +18,16 @@ namespace {
 
 using P = TextProperty;
 
-// The skin file being built, with the folder its pointers and pictures come from.
+// The skin file being built, with the folder its pointers and pictures come from. A place's objects are
+// built from memory instead: its Image entries in order, and a list that collects the entries that could
+// not be built, which are left out rather than ending the build.
 struct SkinSource {
     Game& g;
-    QString name;           // the game name as the caller gave it: "\skins\demo.fim", "\data\01.txt"
+    QString name;           // the game name as the caller gave it: "\skins\demo.fim", "\data\skript.txt"
     QString file;           // program folder + name, for the profile functions
     QString resourceFolder; // the game name of the folder holding the file, ending in "\"
+    const QStringList* placeEntries = nullptr; // Image1, Image2, ... of a place
+    QStringList* leftOut = nullptr;            // the messages of the place's entries that were left out
 };
 
 // One entry of the skin file. Fields are read with getField, which appends ";" to the list.
@@ -124,8 +128,20 @@ void applyPictureField(Entry& entry, Control& c, int field)
     inField(entry, field, [&] { c.setPicture(pictureOfField(entry.source, entry.source.resourceFolder + file)); });
 }
 
+// A place's objects have nothing but the Image entries of section "Objekte".
+QString placeEntry(const QStringList& entries, const QString& section, const QString& key)
+{
+    if (section != QStringLiteral("Objekte") || !key.startsWith(QStringLiteral("Image")))
+        return {};
+    bool isNumber = false;
+    const int n = QStringView(key).mid(5).toInt(&isNumber);
+    return isNumber && n >= 1 && n <= entries.size() ? entries[n - 1] : QString();
+}
+
 QString readEntry(const SkinSource& source, const QString& section, const QString& key)
 {
+    if (source.placeEntries)
+        return placeEntry(*source.placeEntries, section, key);
     return readIni(source.file, section, key);
 }
 
@@ -313,9 +329,41 @@ double fromBild(Entry& entry, int field, double bildEdge)
     return value + bildEdge;
 }
 
+void buildImage(Entry& entry, Control& c)
+{
+    MainWindow& window = entry.source.g.frmMain;
+    static constexpr P kFields[] = {P::BorderStyle, P::Appearance, P::Enabled};
+    applyFields(entry, c, kFields);
+    c.setTop(fromBild(entry, 4, window.bild.top()));
+    c.setLeft(fromBild(entry, 5, window.bild.left()));
+    window.bringToFront(c);
+    // Like the template, the new image does not stretch yet, so it takes its picture's natural size.
+    applyPictureField(entry, c, 9);
+    c.setStretch(true);
+    c.setVisible(false);
+    applyPointerField(entry, c, 11);
+}
+
+// A place's object pictures are decoded before the objects are built, several at a time.
+void preloadObjectPictures(const SkinSource& source)
+{
+    QStringList files;
+    for (QString value : *source.placeEntries) {
+        const QString picture = getField(9, value);
+        if (value == QStringLiteral("Ungeladen") || picture.isEmpty() || picture == QStringLiteral("0"))
+            continue;
+        const QString real = resolveGamePath(source.g.programFolder, source.resourceFolder + picture, GamePathUse::Read);
+        if (!real.isEmpty())
+            files.append(real);
+    }
+    preloadPictures(files);
+}
+
 void buildImages(const SkinSource& source)
 {
     MainWindow& window = source.g.frmMain;
+    if (source.placeEntries)
+        preloadObjectPictures(source);
     QString value;
     for (std::optional<int> n = nextImageNumber(source, 1, value); n; n = nextImageNumber(source, *n + 1, value)) {
         Entry entry{source, QStringLiteral("Image%1").arg(*n), value};
@@ -325,16 +373,17 @@ void buildImages(const SkinSource& source)
             window.unload(QStringLiteral("skinimage"), *n);
             continue;
         }
-        static constexpr P kFields[] = {P::BorderStyle, P::Appearance, P::Enabled};
-        applyFields(entry, c, kFields);
-        c.setTop(fromBild(entry, 4, window.bild.top()));
-        c.setLeft(fromBild(entry, 5, window.bild.left()));
-        window.bringToFront(c);
-        // Like the template, the new image does not stretch yet, so it takes its picture's natural size.
-        applyPictureField(entry, c, 9);
-        c.setStretch(true);
-        c.setVisible(false);
-        applyPointerField(entry, c, 11);
+        if (!source.leftOut) {
+            buildImage(entry, c);
+            continue;
+        }
+        // One broken object must not keep the rest of its place away, its way out among them.
+        try {
+            buildImage(entry, c);
+        } catch (const RuntimeError& e) {
+            window.unload(QStringLiteral("skinimage"), *n);
+            source.leftOut->append(e.message());
+        }
     }
 }
 
@@ -406,6 +455,17 @@ void loadSkinFile(Game& g, const QString& realFile, const QString& resourceFolde
     if (!folder.endsWith(u'\\'))
         folder += u'\\';
     build(SkinSource{g, shownName, realFile, folder}, windowIndex, removeOld, recordSlots);
+}
+
+QStringList buildPlaceObjects(Game& g, const QStringList& entries, const QString& resourceFolder,
+                              const QString& shownName)
+{
+    QString folder = withLeadingSeparator(resourceFolder);
+    if (!folder.endsWith(u'\\'))
+        folder += u'\\';
+    QStringList leftOut;
+    build(SkinSource{g, shownName, QString(), folder, &entries, &leftOut}, 0, false, false);
+    return leftOut;
 }
 
 void applyBildEntry(Game& g, const QString& skinName)

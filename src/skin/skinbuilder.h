@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 struct Game;
@@ -26,6 +27,14 @@ void loadSkinFile(Game& g, const QString& skinFile, int16_t windowIndex, bool re
 // ("\data\skript.txt"), the file the author has to fix.
 void loadSkinFile(Game& g, const QString& realFile, const QString& resourceFolder, const QString& name,
                   int16_t windowIndex, bool removeOld, bool recordSlots);
+
+// Builds the objects of a place from its Image entries as the script file holds them (Image1 first; the
+// value "Ungeladen" holds a number without an object), exactly as loadSkinFile builds them from a place's
+// object file, without writing one. Pictures and pointers come from resourceFolder ("\data\"); messages
+// name the file as name ("\data\skript.txt"). An entry that cannot be built is left out and the others are
+// built all the same: the result holds one message for each entry left out, in entry order.
+QStringList buildPlaceObjects(Game& g, const QStringList& entries, const QString& resourceFolder,
+                              const QString& name);
 
 // Applies the "Bild" entry of section "Form" of "\skins\<skinName>.fim" to bild. Throws RuntimeError when the
 // skin file is missing ("Die Skin-Datei \skins\<name>.fim wurde nicht gefunden."), the entry is missing, a

@@ -1,5 +1,6 @@
 // Loading a place: its objects from the Image entries and Unload rules, what a missing or broken place
-// leaves alone, the temporary object file, the z-order, the Onload script and the scaling of the objects.
+// leaves alone, broken objects left out, no file written, the z-order, the Onload script and the scaling
+// of the objects.
 #include "scene/scene.h"
 
 #include "app/startup.h"
@@ -236,47 +237,123 @@ TEST(Scene, APictureThatCannotBeReadIsReportedAndChangesNothing)
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Broken objects: the message names the place, the entry and the file the author has to fix; the objects
-// before it are shown so the place stays playable, its Onload script does not run.
+// Broken objects are left out: the rest of the place is built, its Onload script runs and its music starts
+// (so the player is never trapped without the way out); once the place is complete, one box names the
+// place, the file and each entry left out with its field.
 
 struct BrokenCase {
     const char* name;
     QString entry;
-    QStringList mentioned;
+    QStringList mentioned; // besides the place, the file and the entry
 };
 
 const BrokenCase kBrokenCases[] = {
-    {"a picture that is not there", "Image2=" + image(10, 10, "fehlt.png"), {"fehlt.png"}},
-    {"a position that is no number", "Image2=0;0;True;oben;10;1;1;False;aktionen\\b.png;True;0", {"oben"}},
-    {"a border style the image refuses", "Image2=7;0;True;10;10;1;1;False;aktionen\\b.png;True;0", {}},
+    {"a picture that is not there", "Image2=" + image(10, 10, "fehlt.png"), {"Feld 9", "fehlt.png"}},
+    {"a picture that is no picture", "Image2=" + image(10, 10, "kaputt.png"), {"Feld 9", "kaputt.png"}},
+    {"a position that is no number", "Image2=0;0;True;oben;10;1;1;False;aktionen\\b.png;True;0", {"Feld 4", "oben"}},
+    {"a border style the image refuses", "Image2=7;0;True;10;10;1;1;False;aktionen\\b.png;True;0", {"Feld 1"}},
+    {"an enabled field that is no truth value", "Image2=0;0;vielleicht;10;10;1;1;False;aktionen\\b.png;True;0",
+     {"Feld 3", "vielleicht"}},
+    {"a pointer that is not there", "Image2=0;0;True;10;10;1;1;False;aktionen\\b.png;True;fehlt.cur",
+     {"Feld 11", "fehlt.cur"}},
 };
 
 class BrokenObject : public ::testing::TestWithParam<BrokenCase> {};
 void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
 
-TEST_P(BrokenObject, StopsTheLoadWithAMessageNamingPlaceEntryAndFile)
+TEST_P(BrokenObject, IsLeftOutAndThePlaceIsBuiltAndToldOnce)
 {
-    PlaceGame game({"[01]", "Onload=bflg%9%True", imageLine(1), GetParam().entry, imageLine(3)});
-    try {
-        loadBild(game.g(), "01");
-        FAIL() << "no error";
-    } catch (const RuntimeError& e) {
-        QStringList mentioned = GetParam().mentioned;
-        mentioned << "Bild 01" << "Image2" << "\\data\\skript.txt";
-        for (const QString& text : mentioned)
-            EXPECT_TRUE(e.message().contains(text)) << text.toStdString() << " in " << e.message().toStdString();
-        EXPECT_FALSE(e.message().contains("objekte.txt")) << e.message().toStdString();
+    PlaceGame game({"[01]", "Onload=bflg%9%True", "Hintergrundmusik=wald.mp3", imageLine(1), GetParam().entry,
+                    imageLine(3)});
+    game.folder.write("data/aktionen/kaputt.png", "kein Bild");
+
+    loadBild(game.g(), "01");
+
+    EXPECT_EQ(game.objects(), (std::vector<int>{1, 3}));
+    for (int n : {1, 3}) {
+        EXPECT_TRUE(game.g().frmMain.skinimage(n)->visible()) << n;
+        EXPECT_EQ(game.g().frmMain.skinimage(n)->width(), 10 * n) << "scaled once";
     }
-    EXPECT_EQ(game.g().state.currentBild, "01");
-    ASSERT_NE(game.g().frmMain.skinimage(1), nullptr);
-    EXPECT_TRUE(game.g().frmMain.skinimage(1)->visible());
-    EXPECT_FALSE(game.g().state.bflag.get(9));
+    EXPECT_TRUE(game.g().state.bflag.get(9)) << "the Onload script ran";
+    EXPECT_EQ(game.g().state.currentMusic, "wald.mp3");
+    EXPECT_EQ(game.g().frmMain.Player.playState(), PlayState::Playing);
+
+    ASSERT_EQ(game.platform().boxes().size(), 1u) << game.platform().boxTexts().join(" | ").toStdString();
+    const HeadlessPlatform::ShownBox& box = game.platform().boxes()[0];
+    QStringList mentioned = GetParam().mentioned;
+    mentioned << "Bild 01" << "Image2" << "\\data\\skript.txt";
+    for (const QString& text : mentioned)
+        EXPECT_TRUE(box.text.contains(text)) << text.toStdString() << " in " << box.text.toStdString();
+    EXPECT_FALSE(box.text.contains("Image1") || box.text.contains("Image3")) << box.text.toStdString();
+    EXPECT_EQ(box.icon, MsgIcon::Error);
+    EXPECT_EQ(box.title, "Fabelkraft");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scene, BrokenObject, ::testing::ValuesIn(kBrokenCases), CaseName());
 
+TEST(Scene, SeveralBrokenObjectsAreToldInOneBoxThatListsThem)
+{
+    PlaceGame game({"[01]", imageLine(1), "Image2=" + image(10, 10, "fehlt.png"), imageLine(3),
+                    "Image4=0;0;True;oben;10;1;1;False;aktionen\\d.png;True;0", imageLine(5)});
+    loadBild(game.g(), "01");
+
+    EXPECT_EQ(game.objects(), (std::vector<int>{1, 3, 5}));
+    ASSERT_EQ(game.platform().boxes().size(), 1u);
+    const QStringList lines = game.platform().boxes()[0].text.split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << lines.join(" | ").toStdString();
+    EXPECT_TRUE(lines[0].contains("Bild 01") && lines[0].contains("\\data\\skript.txt")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Eintrag Image2, Feld 9") && lines[1].contains("fehlt.png")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("Eintrag Image4, Feld 4") && lines[2].contains("oben")) << lines[2].toStdString();
+}
+
+TEST(Scene, AVeryBrokenPlaceListsTenEntriesAndCountsTheRest)
+{
+    QStringList section = {"[01]"};
+    for (int n = 1; n <= 25; ++n)
+        section << QString("Image%1=").arg(n) + image(0, 0, "fehlt.png");
+    PlaceGame game(section);
+    loadBild(game.g(), "01");
+
+    EXPECT_EQ(game.objects(), std::vector<int>{});
+    ASSERT_EQ(game.platform().boxes().size(), 1u);
+    const QStringList lines = game.platform().boxes()[0].text.split(u'\n');
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_TRUE(lines[0].contains("25 Objekte")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[10].startsWith("Eintrag Image10,")) << lines[10].toStdString();
+    EXPECT_TRUE(lines[11].contains("15 weitere")) << lines[11].toStdString();
+}
+
+// The script that loaded a place with a broken object goes on once the place has been told about: the
+// place is there and playable, and what the script does next (giving an item, a text) must not be lost.
+TEST(Scene, TheScriptThatLoadedAPlaceWithABrokenObjectGoesOn)
+{
+    PlaceGame game({"[01]", imageLine(1), "Aktion1=Mult2;lade02;playweiter", "[02]",
+                    "Image1=" + image(10, 10, "fehlt.png"), imageLine(2), "Aktion2=lade01"});
+    loadBild(game.g(), "01");
+    ASSERT_TRUE(game.platform().mouseDown(*game.g().frmMain.skinimage(1), MouseButton::Left, 0, 0));
+
+    EXPECT_EQ(game.g().state.currentBild, "02");
+    EXPECT_EQ(game.platform().boxes().size(), 1u);
+    EXPECT_EQ(game.played(), QStringList{"weiter"});
+    ASSERT_NE(game.g().frmMain.skinimage(2), nullptr);
+    ASSERT_TRUE(game.platform().mouseDown(*game.g().frmMain.skinimage(2), MouseButton::Left, 0, 0));
+    EXPECT_EQ(game.g().state.currentBild, "01") << "the way out of the broken place works";
+}
+
+// A broken object and a failing Onload script: both are told, the objects first.
+TEST(Scene, ABrokenObjectIsToldAlsoWhenTheOnloadScriptFails)
+{
+    PlaceGame game({"[01]", "Onload=bflg%zwölf%True", imageLine(1), "Image2=" + image(10, 10, "fehlt.png")});
+    EXPECT_THROW(loadBild(game.g(), "01"), RuntimeError);
+    ASSERT_EQ(game.platform().boxes().size(), 1u);
+    EXPECT_TRUE(game.platform().boxes()[0].text.contains("Image2"));
+    EXPECT_EQ(game.objects(), std::vector<int>{1});
+    EXPECT_TRUE(game.g().frmMain.skinimage(1)->visible());
+}
+
 // ---------------------------------------------------------------------------------------------------------
-// The temporary object file never touches the game folder.
+// Objects are built from memory: a place load writes nothing, neither into the game folder nor into the
+// temporary folder.
 
 // Points the system's temporary folder at a folder of the test's own while it lives.
 class PrivateTempFolder {
@@ -295,7 +372,7 @@ QStringList filesOf(const GameFolder& folder, const QString& name)
     return QDir(folder.realPath(name)).entryList(QDir::Files);
 }
 
-TEST(Scene, NothingIsLeftOfTheObjectFileAfterABuildOrAFailedOne)
+TEST(Scene, APlaceLoadWritesNoFile)
 {
     PlaceGame game({"[01]", imageLine(1), imageLine(2), "[02]", imageLine(1), "Image2=" + image(0, 0, "fehlt.png")});
     const QStringList dataFiles = filesOf(game.folder, "data");
@@ -303,7 +380,8 @@ TEST(Scene, NothingIsLeftOfTheObjectFileAfterABuildOrAFailedOne)
 
     loadBild(game.g(), "01");
     EXPECT_EQ(temp.leftOver(), QStringList());
-    EXPECT_THROW(loadBild(game.g(), "02"), RuntimeError);
+    loadBild(game.g(), "02");
+    EXPECT_EQ(game.objects(), std::vector<int>{1});
     EXPECT_EQ(temp.leftOver(), QStringList());
     EXPECT_EQ(filesOf(game.folder, "data"), dataFiles);
 }
