@@ -99,6 +99,7 @@ int main(int argc, char** argv)
     platform.setFailureHandler([&platform](std::exception_ptr error) { return endOnEndProgram(platform, error); });
     Game g(platform, folder, commandLine);
     const bool started = startGame(g); // wires the window's events first
+    platform.handBack();
     if (platform.endRequested())
         return platform.exitStatus();
     if (!started)

@@ -247,6 +247,7 @@ void scaleLayout(Game& g, int16_t imagesOnly)
     if (imagesOnly == 0)
         scaleBild(bild, s);
 
+    bool achievementBoxPlaced = false;
     for (Control* c : window.controls()) {
         const Group group = groupOf(*c);
         const QString& tag = c->tag();
@@ -257,9 +258,12 @@ void scaleLayout(Game& g, int16_t imagesOnly)
         }
         if (group != Group::Images || tag == QStringLiteral("Bild") || tag == QStringLiteral("Noscale"))
             continue;
-        // The achievement box is placed from the skin, relative to bild, once for each of its two images.
+        // The achievement box is placed from the skin, relative to bild, when the first of its two images
+        // comes up; placing it again for the second would put everything where it already is.
         if (tag == QStringLiteral("Achi")) {
-            layoutAchievementBox(g, s.factor, false);
+            if (!achievementBoxPlaced)
+                layoutAchievementBox(g, s.factor, false);
+            achievementBoxPlaced = true;
             continue;
         }
         scaleImage(*c, bild, s.factor);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleOption>
 
 FormWindow::FormWindow(std::function<void()> closing)
@@ -93,6 +94,26 @@ void paintBorder(QPainter& painter, const QRect& rect, int appearance)
     painter.restore();
 }
 
+namespace {
+
+// The pixmap of a picture at a size, made once for every image that shows it there: a place's objects are
+// new widgets on every visit, but their pictures are the same (the toolkit keeps decoded pictures), and most
+// are shown at their own size, which needs no scaling at all.
+QPixmap shownPixmap(const QImage& image, QSize size)
+{
+    const QString key =
+        QStringLiteral("fk-image/%1/%2x%3").arg(image.cacheKey()).arg(size.width()).arg(size.height());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QPixmap::fromImage(image.size() == size ? image
+                                : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+} // namespace
+
 ImageView::ImageView(Control& control, QWidget* parent) : QWidget(parent), control_(&control)
 {
     setAttribute(Qt::WA_NoSystemBackground);
@@ -114,7 +135,7 @@ void ImageView::paintEvent(QPaintEvent*)
     if (!image.isNull()) {
         if (control_->stretch()) {
             if (scaled_.size() != size() || scaledKey_ != image.cacheKey()) {
-                scaled_ = QPixmap::fromImage(image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                scaled_ = shownPixmap(image, size());
                 scaledKey_ = image.cacheKey();
             }
             painter.drawPixmap(0, 0, scaled_);

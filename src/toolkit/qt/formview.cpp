@@ -78,8 +78,8 @@ FormView::FormView(QtPlatform& platform, Form& form)
         build(*c);
     for (Control* c : form.controls())
         if (c->kind() == ControlKind::PictureBox)
-            zOrderChanged(c);
-    zOrderChanged(nullptr);
+            restack(c);
+    restack(nullptr);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { qtFocusChanged(now); });
     if (form.visible())
         formChanged(Property::Visible);
@@ -260,6 +260,7 @@ void FormView::controlAdded(Control& control)
 
 void FormView::controlRemoving(Control& control)
 {
+    std::erase(restacks_, &control);
     auto it = views_.find(&control);
     if (it == views_.end())
         return;
@@ -498,11 +499,11 @@ void FormView::placeChildren(Control& container)
 }
 
 // A new control goes into the stack of its container where the model puts it: images and labels below the
-// other kinds.
+// other kinds. A container that is to be restacked anyway gets it with the rest.
 void FormView::placeInStack(Control& control)
 {
     QWidget* w = widgetOf(control);
-    if (!w)
+    if (!w || std::find(restacks_.begin(), restacks_.end(), control.container()) != restacks_.end())
         return;
     const std::vector<Control*> order = form_.zOrder(control.container());
     auto it = std::find(order.begin(), order.end(), &control);
@@ -518,7 +519,29 @@ void FormView::placeInStack(Control& control)
     w->raise();
 }
 
+// A place change brings every object to the front, one after the other; the widgets follow once, with the
+// order the model ends up with, when the game hands control back to the event loop (applyRestacks), and at
+// the latest on the loop's next turn.
 void FormView::zOrderChanged(Control* container)
+{
+    if (std::find(restacks_.begin(), restacks_.end(), container) == restacks_.end())
+        restacks_.push_back(container);
+    if (!restackPosted_) {
+        restackPosted_ = true;
+        QMetaObject::invokeMethod(this, [this] { applyRestacks(); }, Qt::QueuedConnection);
+    }
+}
+
+void FormView::applyRestacks()
+{
+    restackPosted_ = false;
+    const std::vector<Control*> containers = std::move(restacks_);
+    restacks_.clear();
+    for (Control* container : containers)
+        restack(container);
+}
+
+void FormView::restack(Control* container)
 {
     for (Control* c : form_.zOrder(container)) {
         if (QWidget* w = widgetOf(*c))

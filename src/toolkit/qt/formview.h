@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class FormWindow;
 class MediaView;
@@ -36,6 +37,8 @@ public:
     MediaView* mediaOf(const Control& control) const;
     // Stops every timer and player: the program is ending.
     void shutDown();
+    // Brings the widgets into the z-order the model has now, where it changed since the last time.
+    void applyRestacks();
 
     void controlAdded(Control& control) override;
     void controlRemoving(Control& control) override;
@@ -62,6 +65,7 @@ private:
     void syncEnabled(View& view);
     void placeChildren(Control& container);
     void placeInStack(Control& control);
+    void restack(Control* container);
     QWidget* containerWidget(const Control* container) const;
     Control* controlAt(QObject* widget, bool& isWindow) const;
     bool mouseEvent(QWidget* widget, Control* control, QEvent* event);
@@ -77,4 +81,6 @@ private:
     QHash<QObject*, Control*> controlsByWidget_;
     QPointer<QWidget> pressedWidget_; // a non-button pressed with the left button: a click if released inside
     bool syncing_ = false;            // a change is going from the model to the widgets, not back
+    std::vector<Control*> restacks_;  // containers whose z-order changed (nullptr: the window itself)
+    bool restackPosted_ = false;
 };

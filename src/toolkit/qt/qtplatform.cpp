@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
@@ -25,6 +26,8 @@
 // manager may forbid questions, and a question nobody answers would hold the logout. The game ends at once.
 QtPlatform::QtPlatform()
 {
+    // Room for the pixmaps of a few places' objects, so that a place seen before is not converted again.
+    QPixmapCache::setCacheLimit(64 * 1024);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::setStyle(new VisibleFocusStyle(QApplication::style()->name()));
     if (qGuiApp) {
@@ -143,6 +146,7 @@ int QtPlatform::messageBox(const QString& text, int buttons, MsgIcon icon, const
 {
     if (endRequested_)
         return closingResult(buttons);
+    handBack();
     QMessageBox box(dialogParent());
     box.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
     box.setTextFormat(Qt::PlainText);
@@ -190,7 +194,17 @@ double QtPlatform::screenHeightTwips() const { return screenPixels().height() * 
 double QtPlatform::twipsPerPixelX() const { return kTwipsPerPixel; }
 double QtPlatform::twipsPerPixelY() const { return kTwipsPerPixel; }
 
-void QtPlatform::processEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void QtPlatform::processEvents()
+{
+    handBack();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPlatform::handBack()
+{
+    for (const auto& view : views_)
+        view->applyRestacks();
+}
 
 // Games expect "wait" to stop everything: the thread sleeps, and what falls due meanwhile runs afterwards.
 void QtPlatform::sleep(int ms)
@@ -239,6 +253,7 @@ void QtPlatform::popupMenu(Form& owner, const PopupMenu& menu)
 {
     if (endRequested_)
         return;
+    handBack();
     QMenu popup(dialogParent());
     popup.setTitle(menu.caption);
     for (const MenuEntry& entry : menu.entries) {
@@ -274,6 +289,10 @@ void QtPlatform::deliver(const std::function<void()>& call)
 {
     if (endRequested_)
         return;
+    struct HandBack {
+        QtPlatform& platform;
+        ~HandBack() { platform.handBack(); }
+    } handBack{*this};
     try {
         call();
     } catch (...) {

@@ -59,6 +59,10 @@ public:
     // The game can no longer ask its player anything then, so closing its window ends it at once.
     bool sessionEnding() const { return sessionEnding_; }
 
+    // What the game changed is brought to the widgets before the event loop runs again (painting, input):
+    // called wherever the game hands control back to it.
+    void handBack();
+
     // The mirror of a form, and the widget of a control: for tests of the backend.
     FormView* viewOf(const Form& form) const;
     QWidget* widgetOf(const Control& control) const;
