@@ -1,6 +1,7 @@
 // Background music: each place names its piece, and a change of place that changes the piece fades the old
-// one out and the new one in. Fade steps the volume of Player by one every 5 ms; the fade waits by letting
-// pending events run, so the game stays alive (clicks, interval steps, the status line) while it fades.
+// one out and the new one in. Fade steps the volume of Player by one every 5 ms; the fade waits on the
+// event loop, so the game stays alive (clicks, interval steps, the status line) while it fades, and the
+// thread sleeps between the steps.
 #include "script/media.h"
 
 #include "data/profile.h"
@@ -39,18 +40,14 @@ void fadeMusic(Game& g, bool out)
     if (w.Player.volume() == target)
         return;
     w.Fade.setEnabled(true);
-    while (w.Player.volume() != target) {
-        g.platform.processEvents();
-        // An event meanwhile ended the game ("ende", quitting, the window closed): no tick comes any more,
-        // and the place change that waits here, with the script that started it, must not go on.
-        if (g.platform.ending())
-            throw EndProgram{};
-        // Only a fade ends Fade. Disabled short of the target, another fade has taken over meanwhile (a
-        // click changed the place again and faded its own music in) and finished; waiting on would never
-        // end, and stepping the volume back would silence the music that fade just started.
-        if (!w.Fade.enabled())
-            return;
-    }
+    // Only a fade ends Fade. Disabled short of the target, another fade has taken over meanwhile (a click
+    // changed the place again and faded its own music in) and finished; waiting on would never end, and
+    // stepping the volume back would silence the music that fade just started.
+    g.platform.runEventsUntil([&] { return w.Player.volume() == target || !w.Fade.enabled(); });
+    // An event meanwhile ended the game ("ende", quitting, the window closed): no tick comes any more, and
+    // the place change that waits here, with the script that started it, must not go on.
+    if (g.platform.ending())
+        throw EndProgram{};
 }
 
 void fadeTick(Game& g)

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 
 namespace MsgButtons {
 constexpr int Ok = 0;
@@ -54,6 +55,10 @@ public:
 
     // Lets pending events (timer ticks, clicks, painting) run, then returns.
     virtual void processEvents() = 0;
+    // Runs events (timer ticks, clicks, painting) until done() holds, checking it after each; the thread
+    // sleeps while no event comes, so a wait costs nothing but the events it serves. Returns at once when
+    // done() holds already, and as soon as the end is requested (no event comes after that).
+    virtual void runEventsUntil(const std::function<bool()>& done) = 0;
     // Blocks the thread; nothing runs meanwhile, events that fall due are handled afterwards.
     virtual void sleep(int ms) = 0;
     // Plays a WAV file without blocking; a new sound cuts the one still playing; a missing file plays nothing.

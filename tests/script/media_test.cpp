@@ -424,6 +424,21 @@ TEST(Music, APlaceChangeFadesOutStopsSwitchesPlaysAndFadesIn)
     EXPECT_GE(game.platform().now() - start, 200 * 5) << "200 steps of 5 ms";
 }
 
+// The fade waits on the event loop: it wakes once for each moment a timer falls due (the 200 volume steps;
+// the other timers of the window are idle), never to look again in between.
+TEST(Music, TheFadeWakesOnlyForItsOwnSteps)
+{
+    MediaGame game(kPlaces, QStringList{"[Optionen]", "MusicFade=True"});
+    loadBild(game.g(), "01");
+    const int64_t turns = game.platform().loopTurns();
+    int ticks = 0;
+    game.watch = [&](Control* c, const Event& e) { ticks += c == &game.w().Fade && e.type == EventType::Tick; };
+    loadBild(game.g(), "02");
+    game.watch = nullptr;
+    EXPECT_EQ(ticks, 200);
+    EXPECT_LE(game.platform().loopTurns() - turns, ticks);
+}
+
 TEST(Music, TheSamePieceInOtherLettersOrAPlaceWithoutMusicKeepsWhatPlays)
 {
     MediaGame game(kPlaces, QStringList{"[Optionen]", "MusicFade=True"});

@@ -82,7 +82,22 @@ QStringList HeadlessPlatform::boxTexts() const
     return texts;
 }
 
-void HeadlessPlatform::processEvents() { advance(1); }
+void HeadlessPlatform::processEvents()
+{
+    ++loopTurns_;
+    advance(1);
+}
+
+void HeadlessPlatform::runEventsUntil(const std::function<bool()>& done)
+{
+    while (!ended_ && !done()) {
+        const TimerEntry* next = nextDue(INT64_MAX);
+        if (!next)
+            return;
+        ++loopTurns_;
+        advance(std::max<int64_t>(next->due - now_, 0));
+    }
+}
 
 void HeadlessPlatform::sleep(int ms)
 {

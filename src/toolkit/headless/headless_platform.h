@@ -50,6 +50,10 @@ public:
     double twipsPerPixelY() const override { return kTwipsPerPixel; }
     // Moves the clock on by 1 ms and runs what fell due, so a loop that waits on timers makes progress.
     void processEvents() override;
+    // Moves the clock from one timer that falls due to the next, running each, until done() holds or the
+    // program ends; returns when no timer is left that could change anything (a real window would wait for
+    // input there, which a test never gives).
+    void runEventsUntil(const std::function<bool()>& done) override;
     // Moves the clock on without running anything; what fell due runs at the next advance. A sound plays on.
     void sleep(int ms) override;
     // Records the sound and when it starts; it cuts the one still playing.
@@ -70,6 +74,9 @@ public:
     // tick again while its own handler runs, however far the handler moves the clock.
     void advance(int64_t ms);
     const std::vector<int>& sleeps() const { return sleeps_; }
+    // How often the game let events run since the platform was made: each processEvents, and each time a
+    // wait woke up because timers fell due. A wait that polled would turn once for every step of the clock.
+    int64_t loopTurns() const { return loopTurns_; }
 
     // Message boxes: the answer of the next box (1 OK, 2 Cancel, 6 Yes, 7 No); without one a box answers with
     // its first button.
@@ -143,6 +150,7 @@ private:
     std::vector<TimerEntry> timers_;
     uint64_t nextOrder_ = 0;
     int64_t now_ = 0;
+    int64_t loopTurns_ = 0;
     std::vector<int> sleeps_;
     std::deque<int> answers_;
     std::deque<std::function<void()>> duringBoxes_;

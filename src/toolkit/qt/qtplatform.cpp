@@ -200,6 +200,17 @@ void QtPlatform::processEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Qt's event loop sleeps in the system until an event (a timer, input, a message of the media framework)
+// comes; every event that has run may have brought the wait to its end.
+void QtPlatform::runEventsUntil(const std::function<bool()>& done)
+{
+    handBack();
+    while (!endRequested_ && !done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        handBack();
+    }
+}
+
 void QtPlatform::handBack()
 {
     for (const auto& view : views_)

@@ -36,6 +36,7 @@ public:
     double twipsPerPixelX() const override;
     double twipsPerPixelY() const override;
     void processEvents() override;
+    void runEventsUntil(const std::function<bool()>& done) override;
     void sleep(int ms) override;
     void playSound(const QString& realPath) override;
     void popupMenu(Form& owner, const PopupMenu& menu) override;
