@@ -90,7 +90,7 @@ void HeadlessPlatform::processEvents()
 
 void HeadlessPlatform::runEventsUntil(const std::function<bool()>& done)
 {
-    while (!ended_ && !done()) {
+    while (!ending() && !done()) {
         const TimerEntry* next = nextDue(INT64_MAX);
         if (!next)
             return;
