@@ -55,6 +55,7 @@ echo "place change (click to the other place's picture on the screen):"
 for objects in 4 100 500; do
     folder="$tmp/game-$objects"
     "$build/bench/write_bench_game" "$folder" "$objects"
+    sleep 2.1 # a game's pictures are older than the two seconds in which a changed picture is not kept
     FABELKRAFT_GAME="$folder" "$program" >"$tmp/program.log" 2>&1 &
     pid=$!
     result="$("$watch" flip $((area_x + 24 + 20)) $((area_y + 24 + 20)) $((area_x + 5)) $((area_y + 5)) 141E78 146E28 14 "$runs" | tail -n 1)"

@@ -12,6 +12,7 @@
 #include "game.h"
 #include "skin/layout.h"
 
+#include <QHash>
 #include <optional>
 
 namespace {
@@ -28,6 +29,7 @@ struct SkinSource {
     QString resourceFolder; // the game name of the folder holding the file, ending in "\"
     const QStringList* placeEntries = nullptr; // Image1, Image2, ... of a place
     QStringList* leftOut = nullptr;            // the messages of the place's entries that were left out
+    QHash<QString, QString>* pictureFiles = nullptr; // a place's pictures: game name -> real path, as found
 };
 
 // One entry of the skin file. Fields are read with getField, which appends ";" to the list.
@@ -88,12 +90,20 @@ QString fileOfField(const SkinSource& source, const QString& gameName)
     return real;
 }
 
+// A missing file is told apart from one that is no picture only when loading fails: a place change asks
+// the file system as little as it can.
 Picture pictureOfField(const SkinSource& source, const QString& gameName)
 {
-    const QString real = fileOfField(source, gameName);
+    QString real = source.pictureFiles ? source.pictureFiles->value(gameName) : QString();
+    if (real.isEmpty())
+        real = resolveGamePath(source.g.programFolder, gameName, GamePathUse::Read);
+    if (real.isEmpty())
+        throw RuntimeError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(gameName));
     try {
         return loadPicture(real);
     } catch (const RuntimeError&) {
+        if (!gameFileExists(real))
+            throw RuntimeError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(gameName));
         throw RuntimeError(QStringLiteral("Das Bild %1 kann nicht geladen werden.").arg(gameName));
     }
 }
@@ -352,9 +362,12 @@ void preloadObjectPictures(const SkinSource& source)
         const QString picture = getField(9, value);
         if (value == QStringLiteral("Ungeladen") || picture.isEmpty() || picture == QStringLiteral("0"))
             continue;
-        const QString real = resolveGamePath(source.g.programFolder, source.resourceFolder + picture, GamePathUse::Read);
-        if (!real.isEmpty())
-            files.append(real);
+        const QString gameName = source.resourceFolder + picture;
+        const QString real = resolveGamePath(source.g.programFolder, gameName, GamePathUse::Read);
+        if (real.isEmpty())
+            continue;
+        source.pictureFiles->insert(gameName, real);
+        files.append(real);
     }
     preloadPictures(files);
 }
@@ -464,7 +477,8 @@ QStringList buildPlaceObjects(Game& g, const QStringList& entries, const QString
     if (!folder.endsWith(u'\\'))
         folder += u'\\';
     QStringList leftOut;
-    build(SkinSource{g, shownName, QString(), folder, &entries, &leftOut}, 0, false, false);
+    QHash<QString, QString> pictureFiles;
+    build(SkinSource{g, shownName, QString(), folder, &entries, &leftOut, &pictureFiles}, 0, false, false);
     return leftOut;
 }
 
