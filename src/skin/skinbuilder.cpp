@@ -354,7 +354,7 @@ void buildImage(Entry& entry, Control& c)
     applyPointerField(entry, c, 11);
 }
 
-// A place's object pictures are decoded before the objects are built, several at a time.
+// A place's object pictures are decoded on other threads while its objects are built.
 void preloadObjectPictures(const SkinSource& source)
 {
     QStringList files;
@@ -369,7 +369,7 @@ void preloadObjectPictures(const SkinSource& source)
         source.pictureFiles->insert(gameName, real);
         files.append(real);
     }
-    preloadPictures(files);
+    decodeAhead(files);
 }
 
 void buildImages(const SkinSource& source)

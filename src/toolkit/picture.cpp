@@ -9,12 +9,14 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
-#include <QSemaphore>
 #include <QThreadPool>
 #include <QtEndian>
 #include <algorithm>
 #include <optional>
+#include <chrono>
 #include <ctime>
+#include <future>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -218,6 +220,48 @@ QThreadPool& decoders()
     return pool;
 }
 
+// Decodes started ahead of their loads, by real path, each with the identity its file had when it began.
+// Only the user-interface thread looks at them; the decodes run on the pool.
+struct DecodeAhead {
+    FileIdentityAt file;
+    std::shared_future<QImage> image;
+};
+
+QHash<QString, DecodeAhead>& decodesAhead()
+{
+    static QHash<QString, DecodeAhead> decodes;
+    return decodes;
+}
+
+// What a decode started ahead for this very file gave, waiting for it if need be; the decode is used up.
+std::optional<QImage> takeDecodedAhead(const QString& realPath, const FileIdentity& identity)
+{
+    auto it = decodesAhead().find(realPath);
+    if (it == decodesAhead().end())
+        return std::nullopt;
+    const DecodeAhead ahead = *it;
+    decodesAhead().erase(it);
+    const QImage image = ahead.image.get();
+    if (image.isNull() || !(ahead.file.identity == identity))
+        return std::nullopt;
+    return image;
+}
+
+// Decodes that finished without a load asking for them are kept like loaded pictures, or dropped.
+void keepFinishedDecodes()
+{
+    for (auto it = decodesAhead().begin(); it != decodesAhead().end();) {
+        if (it->image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        const QImage image = it->image.get();
+        if (!image.isNull() && settled(it->file))
+            decodedFiles().keep(it.key(), Use::Picture, it->file.identity, Decoded{image, {}});
+        it = decodesAhead().erase(it);
+    }
+}
+
 } // namespace
 
 Picture loadPicture(const QString& realPath)
@@ -227,7 +271,8 @@ Picture loadPicture(const QString& realPath)
         throw unreadable(realPath);
     if (const Decoded* kept = decodedFiles().find(realPath, Use::Picture, file->identity))
         return Picture{kept->image, realPath};
-    const Decoded decoded{readImage(realPath), {}};
+    const std::optional<QImage> ahead = takeDecodedAhead(realPath, file->identity);
+    const Decoded decoded{ahead ? *ahead : readImage(realPath), {}};
     if (settled(*file))
         decodedFiles().keep(realPath, Use::Picture, file->identity, decoded);
     return Picture{decoded.image, realPath};
@@ -245,39 +290,29 @@ Pointer loadPointer(const QString& realPath)
     return Pointer{Pointer::Shape::Custom, decoded.image, decoded.hotspot, realPath};
 }
 
-void preloadPictures(const QStringList& realPaths)
+void decodeAhead(const QStringList& realPaths)
 {
-    struct Job {
-        QString path;
-        FileIdentityAt file;
-        QImage image;
-    };
-    std::vector<Job> jobs;
+    keepFinishedDecodes();
     for (const QString& path : realPaths) {
         const std::optional<FileIdentityAt> file = identityOf(path);
-        if (!file || !settled(*file) || decodedFiles().find(path, Use::Picture, file->identity))
+        if (!file || decodedFiles().find(path, Use::Picture, file->identity) || decodesAhead().contains(path))
             continue;
-        if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& job) { return job.path == path; }))
-            jobs.push_back(Job{path, *file, {}});
-    }
-    if (jobs.size() < 2)
-        return; // one picture is decoded as fast where it is asked for
-    QSemaphore done;
-    for (Job& job : jobs) {
-        decoders().start([&job, &done] {
-            QImageReader reader(job.path);
+        auto decoded = std::make_shared<std::promise<QImage>>();
+        decodesAhead().insert(path, DecodeAhead{*file, decoded->get_future().share()});
+        decoders().start([path, decoded] {
+            QImageReader reader(path);
             reader.setDecideFormatFromContent(true);
-            job.image = reader.read();
-            done.release();
+            decoded->set_value(reader.read());
         });
     }
-    done.acquire(int(jobs.size()));
-    // The identity was taken before the decode: a file changed meanwhile is read again at its next load.
-    for (const Job& job : jobs)
-        if (!job.image.isNull())
-            decodedFiles().keep(job.path, Use::Picture, job.file.identity, Decoded{job.image, {}});
 }
 
-void forgetDecodedPictures() { decodedFiles().clear(); }
+void forgetDecodedPictures()
+{
+    for (const DecodeAhead& ahead : std::as_const(decodesAhead()))
+        ahead.image.wait();
+    decodesAhead().clear();
+    decodedFiles().clear();
+}
 
 qint64 decodedPictureBytes() { return decodedFiles().bytes(); }

@@ -43,9 +43,11 @@ Picture loadPicture(const QString& realPath);
 // Loads a pointer from a cursor (.cur), icon or picture file; reads the hot spot of .cur files.
 Pointer loadPointer(const QString& realPath);
 
-// Decodes the pictures that are not kept yet, several at a time, so that the loads that follow find them
-// (a place's objects before they are built). Files that cannot be read are left to loadPicture to report.
-void preloadPictures(const QStringList& realPaths);
+// Starts decoding the pictures that are not kept yet on other threads and returns at once; a load of one
+// of them takes what its decode gave (waiting for it if need be) instead of decoding the file again. For
+// what the program shows first, decoded while it builds its window, and for a place's objects.
+void decodeAhead(const QStringList& realPaths);
+// Files that cannot be read are left to loadPicture to report.
 
 // Forgets every decoded picture and pointer (for measurements of a first visit).
 void forgetDecodedPictures();

@@ -266,16 +266,16 @@ TEST_F(DecodedPictures, KeepNoMoreThanTheLimitAndDropTheLeastRecentlyUsed)
     EXPECT_EQ(colourOf(big(1)).rgb(), hue(1).rgb());
 }
 
-// Preloading decodes what a place needs on several threads; what it cannot read is left to the load, which
-// reports it as ever.
-TEST_F(DecodedPictures, PreloadedPicturesAreWhatALoadGives)
+// Decoding ahead of the loads happens on other threads; the loads give what a decode of their own would give,
+// and what cannot be read is left to the load, which reports it as ever.
+TEST_F(DecodedPictures, PicturesDecodedAheadAreWhatALoadGives)
 {
     QStringList files;
     for (int i = 0; i < 6; ++i)
         files << folder->realPath(QStringLiteral("data/aktionen/%1.png").arg(i));
     const QString broken = folder->realPath("data/aktionen/kaputt.png");
     const QString missing = folder->realPath("data/aktionen/fehlt.png");
-    preloadPictures(files + QStringList{broken, missing, files.front()});
+    decodeAhead(files + QStringList{broken, missing, files.front()});
 
     for (int i = 0; i < 6; ++i) {
         const Picture picture = loadPicture(files[i]);
