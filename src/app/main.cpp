@@ -3,6 +3,7 @@
 // command line is one text, so that only the exact argument "developer" turns the editor on. Start-up runs
 // at the game's event boundary; afterwards the game lives on window events and timers until it ends.
 #include "app/events.h"
+#include "app/startup.h"
 #include "data/atomicfile.h"
 #include "data/gamepath.h"
 #include "game.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
     removeWriteLeftovers(folder);
     removePlaceLeftovers(QDir::tempPath());
 
+    decodeFirstPicturesAhead(folder); // while the window's controls are made
     QtPlatform platform;
     platform.setFailureHandler([&platform](std::exception_ptr error) { return endOnEndProgram(platform, error); });
     Game g(platform, folder, commandLine);

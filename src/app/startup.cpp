@@ -2,6 +2,7 @@
 
 #include "achievements/achievements.h"
 #include "data/errors.h"
+#include "data/fields.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
 #include "game.h"
@@ -9,6 +10,9 @@
 #include "script/interpreter.h"
 #include "skin/layout.h"
 #include "skin/skinbuilder.h"
+#include "toolkit/picture.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -42,7 +46,35 @@ QString skinName(Game& g)
     return name;
 }
 
+// The real path of a picture named by a game file; "" for none.
+QString pictureFile(const QString& programFolder, const QString& folder, const QString& field)
+{
+    if (field.isEmpty() || field == QStringLiteral("0"))
+        return {};
+    return resolveGamePath(programFolder, folder + field, GamePathUse::Read);
+}
+
 } // namespace
+
+void decodeFirstPicturesAhead(const QString& programFolder)
+{
+    const QString skin = readIni(programFolder + QStringLiteral("\\config.ini"), QStringLiteral("Skin"), QStringLiteral("Skin"));
+    const QString skinFile = programFolder + QStringLiteral("\\skins\\") + skin + QStringLiteral(".fim");
+    QString form = readIni(skinFile, QStringLiteral("Form"), QStringLiteral("Form"));
+    QString box = readIni(skinFile, QStringLiteral("Achievement"), QStringLiteral("Picturebox"));
+    QStringList pictures = {pictureFile(programFolder, QStringLiteral("\\skins\\"), getField(8, form)),
+                            pictureFile(programFolder, QStringLiteral("\\data\\achievements\\"), getField(3, box)),
+                            pictureFile(programFolder, QStringLiteral("\\data\\bilder\\"), QStringLiteral("01.jpg"))};
+    const QString script = programFolder + QStringLiteral("\\data\\skript.txt");
+    for (int n = 1;; ++n) {
+        QString entry = readIni(script, QStringLiteral("01"), QStringLiteral("Image") + QString::number(n));
+        if (entry.isEmpty())
+            break;
+        pictures.append(pictureFile(programFolder, QStringLiteral("\\data\\"), getField(9, entry)));
+    }
+    pictures.removeAll(QString());
+    decodeAhead(pictures);
+}
 
 void buildWindow(Game& g)
 {

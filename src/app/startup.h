@@ -5,7 +5,15 @@
 // script or the first place is a game error like any other, shown while the game goes on.
 #pragma once
 
+#include <QString>
+
 struct Game;
+
+// Starts decoding what the first screen shows (the skin's background, the achievement box, place "01" and
+// its objects) on other threads, so that it is ready by the time the window is built; called before the
+// window's controls are made. Reads config.ini, the skin and the script file as the start-up does, and
+// finds nothing to do where they are missing or broken: the start-up reports that.
+void decodeFirstPicturesAhead(const QString& programFolder);
 
 // The whole sequence; errors go to the caller.
 void startUp(Game& g);

@@ -24,6 +24,7 @@ struct FormView::View {
     QPointer<QWidget> widget;
     QTimer* timer = nullptr;
     std::unique_ptr<MediaView> media;
+    bool mediaToCome = false; // a media player whose real player is not made yet
 };
 
 namespace {
@@ -83,6 +84,11 @@ FormView::FormView(QtPlatform& platform, Form& form)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { qtFocusChanged(now); });
     if (form.visible())
         formChanged(Property::Visible);
+    // A window that is never painted (hidden, or on a display that shows nothing) gets its players anyway.
+    QTimer::singleShot(kLatestMediaStart, this, [this] {
+        if (!mediaStarted_)
+            startMedia();
+    });
 }
 
 FormView::~FormView()
@@ -156,24 +162,53 @@ void FormView::build(Control& control)
             deliver(c, tick);
         });
     } else if (control.kind() == ControlKind::MediaPlayer) {
-        view->media = std::make_unique<MediaView>(control, parent, [this](std::function<void()> call) {
-            platform_.deliver(call);
-        });
-        view->widget = view->media->widget();
+        // Made when first needed, see startMedia.
+        view->mediaToCome = true;
     } else {
         view->widget = createWidget(control, parent);
     }
-    if (QWidget* w = view->widget) {
-        controlsByWidget_.insert(w, &control);
-        w->setObjectName(control.index() ? QStringLiteral("%1(%2)").arg(control.name()).arg(*control.index())
-                                         : control.name());
-        w->installEventFilter(this);
-        w->setMouseTracking(true);
-        w->setAttribute(Qt::WA_NoMousePropagation);
-    }
+    registerWidget(*view);
     View& v = *view;
     views_.emplace(&control, std::move(view));
     syncAll(v);
+}
+
+void FormView::registerWidget(View& view)
+{
+    QWidget* w = view.widget;
+    if (!w)
+        return;
+    const Control& control = *view.control;
+    controlsByWidget_.insert(w, view.control);
+    w->setObjectName(control.index() ? QStringLiteral("%1(%2)").arg(control.name()).arg(*control.index())
+                                     : control.name());
+    w->installEventFilter(this);
+    w->setMouseTracking(true);
+    w->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+// Starting the media framework takes longer than building the whole window, so the players are made once the
+// window has shown its first picture, or earlier when the game needs one after that; whatever the game gave
+// them before (the first place's music, its volume) they take from the model when they are made.
+void FormView::startMedia()
+{
+    mediaStarted_ = true;
+    for (auto& [control, view] : views_)
+        makeMedia(*view);
+}
+
+void FormView::makeMedia(View& view)
+{
+    if (!view.mediaToCome || platform_.endRequested())
+        return;
+    view.mediaToCome = false;
+    Control& control = *view.control;
+    view.media = std::make_unique<MediaView>(control, containerWidget(control.container()),
+                                             [this](std::function<void()> call) { platform_.deliver(call); });
+    view.widget = view.media->widget();
+    registerWidget(view);
+    syncAll(view);
+    placeInStack(control);
 }
 
 QWidget* FormView::createWidget(Control& control, QWidget* parent)
@@ -317,6 +352,8 @@ void FormView::syncAll(View& view)
 void FormView::sync(View& view, Property property)
 {
     Control& c = *view.control;
+    if (view.mediaToCome && mediaStarted_ && (property == Property::MediaUrl || property == Property::MediaState))
+        makeMedia(view);
     if (view.timer) {
         if (property == Property::Timer || property == Property::Enabled)
             syncTimer(view);
@@ -520,21 +557,32 @@ void FormView::placeInStack(Control& control)
 }
 
 // A place change brings every object to the front, one after the other; the widgets follow once, with the
-// order the model ends up with, when the game hands control back to the event loop (applyRestacks), and at
+// order the model ends up with, when the game hands control back to the event loop (applyPending), and at
 // the latest on the loop's next turn.
 void FormView::zOrderChanged(Control* container)
 {
     if (std::find(restacks_.begin(), restacks_.end(), container) == restacks_.end())
         restacks_.push_back(container);
-    if (!restackPosted_) {
-        restackPosted_ = true;
-        QMetaObject::invokeMethod(this, [this] { applyRestacks(); }, Qt::QueuedConnection);
-    }
+    postPending();
 }
 
-void FormView::applyRestacks()
+void FormView::postPending()
 {
-    restackPosted_ = false;
+    if (pendingPosted_)
+        return;
+    pendingPosted_ = true;
+    QMetaObject::invokeMethod(this, [this] { applyPending(); }, Qt::QueuedConnection);
+}
+
+void FormView::applyPending()
+{
+    pendingPosted_ = false;
+    // A skin sets the window's font name, size and bold one after the other; every font the window is
+    // given goes out to all its controls, so it is given only the last.
+    if (windowFontPending_) {
+        windowFontPending_ = false;
+        window_->setFont(qtFont(form_.font()));
+    }
     const std::vector<Control*> containers = std::move(restacks_);
     restacks_.clear();
     for (Control* container : containers)
@@ -564,6 +612,11 @@ void FormView::formChanged(Property property)
         }
         return;
     }
+    if (property == Property::Font) {
+        windowFontPending_ = true;
+        postPending();
+        return;
+    }
     syncForm();
 }
 
@@ -573,6 +626,7 @@ void FormView::syncForm()
     QPalette palette = window_->palette();
     palette.setColor(QPalette::Window, colour(form_.backColor()));
     window_->setPalette(palette);
+    windowFontPending_ = false;
     window_->setFont(qtFont(form_.font()));
     window_->setCursor(qtCursor(form_.pointer()));
     syncFrame();
@@ -652,6 +706,10 @@ Control* FormView::controlAt(QObject* widget, bool& isWindow) const
 
 bool FormView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == window_.get() && event->type() == QEvent::Paint && !mediaStarted_ && !mediaScheduled_) {
+        mediaScheduled_ = true;
+        QTimer::singleShot(0, this, [this] { startMedia(); });
+    }
     bool isWindow = false;
     Control* control = controlAt(watched, isWindow);
     if (!control && !isWindow)

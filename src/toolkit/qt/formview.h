@@ -30,15 +30,18 @@ public:
 
     Form& form() const { return form_; }
     QWidget* window() const;
-    // The widget that shows a control (the video widget for a media player), nullptr for timers.
+    // The widget that shows a control (the video widget for a media player), nullptr for timers and for
+    // media players that are not made yet.
     QWidget* widgetOf(const Control& control) const;
-    // The Qt timer of a timer control, the media view of a media player.
+    // The Qt timer of a timer control, the media view of a media player (nullptr until it is made: the
+    // players are made after the window's first picture, or when the game needs one after that).
     QTimer* timerOf(const Control& control) const;
     MediaView* mediaOf(const Control& control) const;
     // Stops every timer and player: the program is ending.
     void shutDown();
-    // Brings the widgets into the z-order the model has now, where it changed since the last time.
-    void applyRestacks();
+    // Brings what the widgets follow only once per turn of the event loop up to the model: the z-order of
+    // the containers whose order changed, and the window's font.
+    void applyPending();
 
     void controlAdded(Control& control) override;
     void controlRemoving(Control& control) override;
@@ -54,6 +57,9 @@ private:
     struct View;
 
     void build(Control& control);
+    void registerWidget(View& view);
+    void startMedia();
+    void makeMedia(View& view);
     QWidget* createWidget(Control& control, QWidget* parent);
     void syncAll(View& view);
     void sync(View& view, Property property);
@@ -66,6 +72,7 @@ private:
     void placeChildren(Control& container);
     void placeInStack(Control& control);
     void restack(Control* container);
+    void postPending();
     QWidget* containerWidget(const Control* container) const;
     Control* controlAt(QObject* widget, bool& isWindow) const;
     bool mouseEvent(QWidget* widget, Control* control, QEvent* event);
@@ -82,5 +89,9 @@ private:
     QPointer<QWidget> pressedWidget_; // a non-button pressed with the left button: a click if released inside
     bool syncing_ = false;            // a change is going from the model to the widgets, not back
     std::vector<Control*> restacks_;  // containers whose z-order changed (nullptr: the window itself)
-    bool restackPosted_ = false;
+    bool windowFontPending_ = false;
+    bool pendingPosted_ = false;
+    bool mediaStarted_ = false;       // the media players are made (see startMedia)
+    bool mediaScheduled_ = false;
+    static constexpr int kLatestMediaStart = 2000; // ms after the window is made
 };

@@ -214,7 +214,7 @@ void QtPlatform::runEventsUntil(const std::function<bool()>& done)
 void QtPlatform::handBack()
 {
     for (const auto& view : views_)
-        view->applyRestacks();
+        view->applyPending();
 }
 
 // Games expect "wait" to stop everything: the thread sleeps, and what falls due meanwhile runs afterwards.
