@@ -86,9 +86,8 @@ QString placeMessage(const QString& id, const QStringList& builderMessages)
 
 // Builds the objects through the skin builder straight from the entries; the messages of the entries that
 // could not be built, which are left out.
-QStringList buildObjects(Game& g, const ProfileSnapshot& script, const QString& id)
+QStringList buildObjects(Game& g, const QStringList& entries)
 {
-    const QStringList entries = objectEntries(g, script, id);
     if (entries.isEmpty())
         return {};
     return buildPlaceObjects(g, entries, QStringLiteral("\\data\\"), kScriptName);
@@ -145,12 +144,18 @@ void loadBild(Game& g, const QString& id)
     for (int n : w.elementIndices(kSkinimage))
         if (n > 0)
             w.unload(kSkinimage, n);
-    const ProfileSnapshot script(g.scriptFile());
-    const QStringList leftOut = buildObjects(g, script, id);
+    // The place's entries in one read of the script file; nothing runs until its objects are built.
+    QStringList entries;
+    QString onload;
+    {
+        const ProfileSnapshot script(g.scriptFile());
+        entries = objectEntries(g, script, id);
+        onload = script.readIni(id, QStringLiteral("Onload"));
+    }
+    const QStringList leftOut = buildObjects(g, entries);
     orderObjects(g);
 
     // The objects exist but are not seen yet: an Onload "unlo" takes one away before the player sees it.
-    const QString onload = script.readIni(id, QStringLiteral("Onload"));
     if (!onload.isEmpty()) {
         try {
             runScript(g, onload, 0, ScriptOrigin{id, QStringLiteral("Onload")});

@@ -14,6 +14,7 @@
 #include "script/status.h"
 #include "skin/skinswitch.h"
 
+#include <pthread.h>
 #include <string_view>
 
 namespace {
@@ -322,6 +323,45 @@ private:
     const ScriptOrigin* outer_;
 };
 
+// The stack of the thread that runs the scripts: where it begins and how much of it scripts may use, three
+// quarters, so that whatever the deepest script calls (a message box, a place load) still has room. Frames
+// are about five times as large in sanitizer builds, so the bound in bytes is what keeps the stack safe
+// there; nothing when the stack cannot be told.
+struct ScriptStack {
+    const char* top = nullptr;
+    size_t budget = 0;
+};
+
+const ScriptStack& scriptStack()
+{
+    thread_local const ScriptStack stack = [] {
+        ScriptStack s;
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) != 0)
+            return s;
+        void* lowest = nullptr;
+        size_t size = 0;
+        if (pthread_attr_getstack(&attr, &lowest, &size) == 0 && lowest && size > 0) {
+            s.top = static_cast<const char*>(lowest) + size;
+            s.budget = size / 4 * 3;
+        }
+        pthread_attr_destroy(&attr);
+        return s;
+    }();
+    return stack;
+}
+
+// Nesting that only a script starting itself without end reaches: more levels than kMaxScriptDepth, or more
+// of the stack than its budget.
+bool nestedTooDeep(const Game& g)
+{
+    if (g.scriptDepth > kMaxScriptDepth)
+        return true;
+    const ScriptStack& stack = scriptStack();
+    const char* here = static_cast<const char*>(__builtin_frame_address(0));
+    return stack.top && here < stack.top && size_t(stack.top - here) > stack.budget;
+}
+
 // Counts the nesting of running scripts for as long as one runs, however it ends.
 class DepthGuard {
 public:
@@ -393,7 +433,7 @@ void runScript(Game& g, const QString& script, int16_t heldSlot, const ScriptOri
     OriginGuard place(g, origin);
     // A special script whose "extr" names itself, branches that call each other, an Onload that loads its
     // own place: stopped here with a message rather than running until the stack is gone.
-    if (g.scriptDepth > kMaxScriptDepth)
+    if (nestedTooDeep(g))
         throw ScriptError(QStringLiteral("Das Skript '") + script.first(qMin<qsizetype>(script.size(), 60)) +
                               QStringLiteral("' ruft sich ohne Ende selbst auf und wurde angehalten."),
                           false);

@@ -26,8 +26,12 @@ struct ScriptOrigin {
     QString key;
 };
 
-// Nesting deeper than this is taken for a script that starts itself without end.
-constexpr int kMaxScriptDepth = 200;
+// Nesting deeper than this is taken for a script that starts itself without end. Scripts have no loops, so
+// authors count by letting a special script call itself through "extr": thousands of levels are allowed.
+// A script is also stopped, with the same message, once the scripts have taken three quarters of the
+// thread's stack: at about a kilobyte a level that is more than kMaxScriptDepth levels, but in sanitizer
+// builds, whose frames are larger, it comes first, at about fifteen hundred.
+constexpr int kMaxScriptDepth = 4000;
 
 // Field n of a command's field list, or of a command sequence with the separator ";". A field past the
 // last one is empty: the field getters start again from the front there, and a command must never take its

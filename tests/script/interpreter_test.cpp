@@ -353,6 +353,19 @@ TEST_P(FailureDuringPlay, IsShownOnceAndTheGameGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Interpreter, FailureDuringPlay, ::testing::ValuesIn(kFailures), CaseName());
 
+// Scripts have no loops: an author counts by letting a special script call itself. A count of six hundred
+// (two nested scripts per step: the special script and its branch, 1200 levels, as deep as every build's
+// stack allows) runs to its end; only a script that starts itself without end is stopped.
+TEST(Interpreter, AScriptMayCallItselfOverAThousandLevelsDeep)
+{
+    PlaceGame game({"[Sonderaktionen]", "Zaehlen=Mult2;cflg%7%+;wenn|cflag<600|7|extrZaehlen|playfertig"});
+    runScript(game.g(), "extrZaehlen", 0);
+    EXPECT_EQ(game.g().state.cflag.get(7), 600);
+    EXPECT_EQ(game.played(), QStringList{"fertig"});
+    EXPECT_TRUE(game.platform().boxes().empty()) << game.platform().boxTexts().join(" | ").toStdString();
+    EXPECT_EQ(game.g().scriptDepth, 0);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The messages that do not say where a script stands keep their texts and titles for players; in developer
 // mode a second line names the entry the running script was read from.
