@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -106,5 +107,10 @@ int main(int argc, char** argv)
         return platform.exitStatus();
     if (!started)
         return 1;
-    return app.exec();
+    const int status = app.exec();
+    // The game is over and all it keeps is on disk: a save or a script write is whole the moment it is made.
+    // Taking the window and the media framework apart would only hold the process after its window has gone
+    // (each player's pipeline may wait a second for the sound server as it stops), so the process ends here.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

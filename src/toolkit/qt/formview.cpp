@@ -125,15 +125,16 @@ MediaView* FormView::mediaOf(const Control& control) const
     return it == views_.end() ? nullptr : it->second->media.get();
 }
 
+// The window goes first; the players fall silent without waiting for the media framework to stop them.
 void FormView::shutDown()
 {
+    window_->hide();
     for (auto& [control, view] : views_) {
         if (view->timer)
             view->timer->stop();
         if (view->media)
-            view->media->detach();
+            view->media->silence();
     }
-    window_->hide();
 }
 
 // ---- building and removing

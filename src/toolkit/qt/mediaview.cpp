@@ -61,6 +61,13 @@ void MediaView::sync(Property property)
     }
 }
 
+void MediaView::silence()
+{
+    control_ = nullptr;
+    watchdog_->stop();
+    audio_->setMuted(true);
+}
+
 void MediaView::detach()
 {
     control_ = nullptr;

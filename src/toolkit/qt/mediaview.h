@@ -32,6 +32,9 @@ public:
     void sync(Property property);
     // The control is going away: stop playing, report nothing more.
     void detach();
+    // The program is ending: nothing more is heard or reported, at once; the player is not stopped, since
+    // a stop may wait on the sound server.
+    void silence();
 
     // The gain of a volume 0..100 on the audio output's linear scale.
     static float gain(int volume);
