@@ -10,7 +10,6 @@
 #include "data/errors.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
-#include "data/textfile.h"
 #include "game.h"
 #include "scene/scene.h"
 #include "script/interpreter.h"
@@ -19,10 +18,7 @@
 #include "toolkit/headless/headless_platform.h"
 #include "toolkit/picture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -116,14 +112,6 @@ void checkSkin(const GameFiles& files, Findings& findings, GameFacts& facts, con
 const QRegularExpression kNumberedKey(QStringLiteral("^(Image|Aktion)(\\d+)$"),
                                       QRegularExpression::CaseInsensitiveOption);
 
-// One scratch game and one private folder for building the objects of every place in turn.
-struct ObjectBuilder {
-    explicit ObjectBuilder(const QString& folder) : scratch(folder) {}
-    ScratchGame scratch;
-    QTemporaryDir temporary{QDir::tempPath() + QStringLiteral("/fabelkraft-check-XXXXXX")};
-    int files = 0;
-};
-
 struct Place {
     const GameFiles& files;
     Findings& findings;
@@ -137,46 +125,30 @@ Location at(const Place& p, const QString& entry = {}, std::optional<int> field 
     return inScript(p.id, entry, field);
 }
 
-// The builder takes pictures and pointers from "\data\", as scene loading has it build a place's objects;
-// the file lives in a folder of our own. Entries already built are "Ungeladen", so each is built once.
-void buildObjects(Place& p, ObjectBuilder& builder)
+// The builder makes the objects from the place's entries as scene loading has it make them, pictures and
+// pointers from "\\data\\"; it leaves out each entry it cannot build and says why.
+void buildObjects(Place& p, Game& g)
 {
-    Game& g = builder.scratch.game;
-    for (int done = 0; done < p.images;) {
-        TextFile text;
-        text.encoding = TextEncoding::Utf8WithBom;
-        text.lines.append(TextLine{QStringLiteral("[Objekte]")});
-        for (int n = 1; n <= p.images; ++n) {
-            const QString value = n <= done ? QStringLiteral("Ungeladen")
-                                            : p.files.scriptValue(p.id, QStringLiteral("Image") + QString::number(n));
-            text.lines.append(TextLine{QStringLiteral("Image%1=\"%2\"").arg(n).arg(value)});
-        }
-        // A scratch file of our own: written plainly, without the atomic replace that game files get.
-        const QString file = builder.temporary.filePath(QStringLiteral("objekte%1.txt").arg(++builder.files));
-        QFile out(file);
-        if (!builder.temporary.isValid() || !out.open(QIODevice::WriteOnly) || out.write(encodeTextFile(text)) < 0)
-            return;
-        out.close();
-        for (int n : g.frmMain.elementIndices(QStringLiteral("skinimage")))
-            if (n > 0)
-                g.frmMain.unload(QStringLiteral("skinimage"), n);
-        int failed = 0;
-        try {
-            loadSkinFile(g, file, QStringLiteral("\\data\\"), QStringLiteral("\\data\\skript.txt"), 0, false, false);
-        } catch (const RuntimeError& e) {
-            Location where = locationOf(e.message(), at(p));
-            where.section = p.id;
-            p.findings.error(where, where.cause);
-            static const QRegularExpression number(QStringLiteral("^Image(\\d+)$"));
-            failed = number.match(where.entry).hasMatch() ? number.match(where.entry).captured(1).toInt() : p.images;
-        }
-        for (int n : g.frmMain.elementIndices(QStringLiteral("skinimage"))) {
-            const Control* c = g.frmMain.skinimage(n);
-            if (n > done && (failed == 0 || n < failed) && c->enabled())
-                p.clickable.append(n);
-        }
-        done = failed == 0 ? p.images : std::max(failed, done + 1);
+    for (int n : g.frmMain.elementIndices(QStringLiteral("skinimage")))
+        if (n > 0)
+            g.frmMain.unload(QStringLiteral("skinimage"), n);
+    QStringList entries;
+    for (int n = 1; n <= p.images; ++n)
+        entries.append(p.files.scriptValue(p.id, QStringLiteral("Image") + QString::number(n)));
+    QStringList leftOut;
+    try {
+        leftOut = buildPlaceObjects(g, entries, QStringLiteral("\\data\\"), QStringLiteral("\\data\\skript.txt"));
+    } catch (const RuntimeError& e) {
+        leftOut.append(e.message());
     }
+    for (const QString& message : leftOut) {
+        Location where = locationOf(message, at(p));
+        where.section = p.id;
+        p.findings.error(where, where.cause);
+    }
+    for (int n : g.frmMain.elementIndices(QStringLiteral("skinimage")))
+        if (n > 0 && g.frmMain.skinimage(n)->enabled())
+            p.clickable.append(n);
 }
 
 void checkPicture(const Place& p)
@@ -294,8 +266,7 @@ void checkPlaceScripts(const Place& p, ScriptChecks& scripts)
     check(QStringLiteral("Itemsuche"), true);
 }
 
-void checkPlace(const GameFiles& files, Findings& findings, ScriptChecks& scripts, ObjectBuilder& builder,
-                const QString& id)
+void checkPlace(const GameFiles& files, Findings& findings, ScriptChecks& scripts, Game& builder, const QString& id)
 {
     Place p{files, findings, id, files.imageCount(id), {}};
     checkPicture(p);
@@ -344,9 +315,9 @@ StaticResult checkStatically(const GameFiles& files, Findings& findings)
         findings.error(inScript({}), QStringLiteral("Die Datei fehlt; das Spiel hat keine Orte und keine Skripte."));
     ScriptChecks scripts(files, findings, result.facts);
     checkSectionScripts(files, scripts);
-    ObjectBuilder builder(files.folder());
+    ScratchGame builder(files.folder()); // builds the objects of every place in turn
     for (const QString& id : files.places())
-        checkPlace(files, findings, scripts, builder, id);
+        checkPlace(files, findings, scripts, builder.game, id);
     if (!files.isPlace(QStringLiteral("01")))
         findings.error(inScript(QStringLiteral("01")), QStringLiteral("Den ersten Ort „01“ gibt es nicht; nach dem Start ist "
                                                                      "kein Ort zu sehen."));
