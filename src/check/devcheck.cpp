@@ -22,7 +22,7 @@ QString boxText(const QString& text)
         else if (line.startsWith(QStringLiteral("Durchspielen")) || line.startsWith(QStringLiteral("Orte")) ||
                  line.startsWith(QStringLiteral("Items")) || line.startsWith(QStringLiteral("Achievements")) ||
                  line.startsWith(QStringLiteral("Ende")) || line.startsWith(QStringLiteral("Sackgassen")))
-            playing.append(line);
+            playing.append(line.endsWith(u':') ? line.chopped(1) + u'.' : line); // its steps stay in the clipboard
     }
     QStringList box{lines.value(lines.size() - 2)}; // the summary, before the final line break
     if (!findings.isEmpty()) {
