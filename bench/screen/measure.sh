@@ -3,12 +3,15 @@
 #   - start to first picture: from the launch to the first place's picture on the screen, for the program
 #     with the demo game and for minimal_picture, the least a Qt Widgets program does to show that picture;
 #   - place changes: from a click on an object to the other place's picture on the screen, in the
-#     benchmark game (benchgame.h) with 4, 100 and 500 objects on each of its two places.
+#     benchmark game (benchgame.h) with 4, 100 and 500 objects on each of its two places;
+#   - a music change: the CPU time of the program over the two seconds after a click that loads a place
+#     with other music (a fade out and in of 100 steps each), and over two seconds of doing nothing;
+#   - idle on a place with music: the CPU time over ten seconds, and how often its main thread woke.
 # Usage: bash bench/screen/measure.sh [BUILD_FOLDER] [RUNS]   (a Release build: build-release)
 set -euo pipefail
 build="$(realpath "${1:-build-release}")"
 runs="${2:-15}"
-program="$build/fabelkraft/fabelkraft"
+program="${PROGRAM:-$build/fabelkraft/fabelkraft}" # PROGRAM: another build of the program to time
 watch="$build/bench/screen_watch"
 for tool in "$program" "$watch" "$build/bench/minimal_picture" "$build/bench/write_bench_game"; do
     [ -x "$tool" ] || { echo "missing $tool (build the benchmarks in $build)" >&2; exit 1; }
@@ -63,3 +66,30 @@ for objects in 4 100 500; do
     wait "$pid" 2>/dev/null || true
     echo "  $objects objects: $result"
 done
+
+# The demo with music fading; the signpost of place 01 leads to the cave, whose music differs.
+game="$tmp/demo"
+cp -R "$build/fabelkraft/." "$game/"
+LC_ALL=C sed -i 's/^Aktion1=mesgDer Wegweiser.*/Aktion1=lade03\r/' "$game/data/skript.txt" # bytes: the file is Windows-1252
+grep -q '^Aktion1=lade03' "$game/data/skript.txt" || { echo "the demo's signpost is not where it was" >&2; exit 1; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+wakeups() { awk '/^(voluntary|nonvoluntary)_ctxt_switches/ { n += $2 } END { print n }' "/proc/$1/task/$1/status"; }
+ticks_per_second="$(getconf CLK_TCK)"
+FABELKRAFT_GAME="$game" "$program" >"$tmp/program.log" 2>&1 &
+pid=$!
+sleep 4
+before="$(cpu_ticks "$pid")"; sleep 2; idle_two="$(( $(cpu_ticks "$pid") - before ))"
+before="$(cpu_ticks "$pid")"
+xdotool mousemove --sync $((area_x + 70 + 60)) $((area_y + 250 + 30)) click 1
+sleep 2
+fade_two="$(( $(cpu_ticks "$pid") - before ))"
+echo "a music change (two seconds from the click, fade out and in): $((fade_two * 1000 / ticks_per_second)) ms of CPU;" \
+    "two seconds of nothing: $((idle_two * 1000 / ticks_per_second)) ms"
+sleep 2
+before="$(cpu_ticks "$pid")"; woken="$(wakeups "$pid")"
+sleep 10
+echo "idle on a place with music, ten seconds: $(( ($(cpu_ticks "$pid") - before) * 1000 / ticks_per_second )) ms of CPU" \
+    "($(awk -v t="$(( $(cpu_ticks "$pid") - before ))" -v hz="$ticks_per_second" 'BEGIN { printf "%.1f", t / hz / 10 * 100 }') % of a core)," \
+    "the main thread woken $(( $(wakeups "$pid") - woken )) times"
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null || true
