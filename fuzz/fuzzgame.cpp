@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -76,6 +77,7 @@ void makeFuzzGame()
     // them wait for its writes.
     const bool shm = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
     folder = shm ? new QTemporaryDir(QStringLiteral("/dev/shm/fabelkraft-fuzz-XXXXXX")) : new QTemporaryDir;
+    std::atexit([] { delete folder; }); // the folder goes when the target ends, also from a replay
     textFiles = new std::map<QString, QByteArray>{
         {"config.ini", "[Skin]\r\nSkin=haupt\r\n"},
         {"skins/haupt.fim", skinFile()},
