@@ -58,8 +58,9 @@ TEST_P(PlayerKeys, DoWhatThePlayerExpects)
     wireEvents(g());
     MainWindow& w = g().frmMain;
     Control& video = w.WindowsMediaPlayer1;
-    if (c.before == Before::SaveChooser || c.before == Before::LoadChooser)
+    if (c.before == Before::SaveChooser || c.before == Before::LoadChooser) {
         ASSERT_TRUE(platform().click(*w.skinbutton(c.before == Before::SaveChooser ? 2 : 3)));
+    }
     if (c.before == Before::Video) {
         g().state.afterVideoScript = QStringLiteral("bflg%50%True");
         video.setVisible(true);
@@ -125,8 +126,9 @@ TEST(WindowKeys, SwitchBetweenTheScreenAndAWindow)
         t.start();
         wireEvents(t.g());
         MainWindow& w = t.g().frmMain;
-        if (c.underChooser)
+        if (c.underChooser) {
             ASSERT_TRUE(t.platform().click(*w.skinbutton(2)));
+        }
         Event key;
         key.type = EventType::KeyDown;
         key.keyCode = c.keyCode;
