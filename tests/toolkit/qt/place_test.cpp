@@ -2,16 +2,10 @@
 // box above them, images below buttons) as soon as the game hands control back, though they are restacked
 // only once; the music fade sleeps between its steps instead of burning the thread; the media players are
 // made only once the window has shown its first picture, and then take what the game gave them before.
-#include "app/events.h"
-#include "game.h"
-#include "items/itemgame.h"
 #include "scene/scene.h"
 #include "script/media.h"
-#include "skin/skinbuilder.h"
-#include "support/gamefolder.h"
-#include "toolkit/qt/formview.h"
 #include "toolkit/qt/mediaview.h"
-#include "toolkit/qt/qtplatform.h"
+#include "toolkit/qt/qtgame.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,11 +18,9 @@
 namespace {
 
 // Five objects of place 01 lie over each other at the same spot; place 02 has three.
-struct QtPlaceGame {
-    QtPlaceGame()
+struct QtPlaceGame : QtGame {
+    QtPlaceGame() : QtGame(QStringLiteral("[Optionen]\r\nMusicFade=True\r\n"))
     {
-        folder.write("config.ini", "[Skin]\r\nSkin=haupt\r\n[Optionen]\r\nMusicFade=True\r\n");
-        folder.write("skins/haupt.fim", itemgame::skinText(3));
         QString script = "[01]\r\n";
         for (int n = 1; n <= 5; ++n)
             script += QStringLiteral("Image%1=0;0;True;100;100;1;1;False;aktionen\\o%1.png;True;0\r\n").arg(n);
@@ -40,17 +32,8 @@ struct QtPlaceGame {
         folder.writePicture("data/bilder/02.jpg", 600, 400, QColor(10, 80, 10));
         for (int n = 1; n <= 5; ++n)
             folder.writePicture(QStringLiteral("data/aktionen/o%1.png").arg(n), 40, 30, QColor::fromHsv(n * 60, 200, 200));
-        game = std::make_unique<Game>(platform, folder.path());
-        Game& g = *game;
-        wireEvents(g);
-        g.state.currentSkin = QStringLiteral("haupt");
-        loadSkinFile(g, QStringLiteral("\\skins\\haupt.fim"), 0, true, false);
-        applyBildEntry(g, QStringLiteral("haupt"));
-        g.startingUp = false;
+        start().startingUp = false;
     }
-
-    QWidget* widget(const Control& c) { return platform.widgetOf(c); }
-    QWidget* window() { return platform.viewOf(game->frmMain)->window(); }
 
     // Back to front, as the widgets lie on the window.
     int stackPlace(const Control& c)
@@ -58,10 +41,6 @@ struct QtPlaceGame {
         const QObjectList children = window()->children();
         return int(children.indexOf(widget(c)));
     }
-
-    GameFolder folder;
-    QtPlatform platform;
-    std::unique_ptr<Game> game;
 };
 
 void expectModelOrder(QtPlaceGame& t, int objects)

@@ -2,17 +2,11 @@
 // the Qt backend's conversion into the control's event unit and the game's pointer rule, and the held item's
 // widget must then stand 10 pixels right of and below the pointer (over the held item itself: moved by its
 // own pixel coordinates divided by the twips per pixel, plus 10).
-#include "app/events.h"
-#include "game.h"
 #include "items/inventory.h"
 #include "items/itemuse.h"
-#include "items/itemgame.h"
 #include "scene/scene.h"
-#include "skin/skinbuilder.h"
 #include "support/case_name.h"
-#include "support/gamefolder.h"
-#include "toolkit/qt/formview.h"
-#include "toolkit/qt/qtplatform.h"
+#include "toolkit/qt/qtgame.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -25,33 +19,21 @@ void PrintTo(const QPoint& p, std::ostream* out) { *out << "(" << p.x() << ", " 
 
 namespace {
 
-// The game of the inventory tests (skin "haupt": three buttons, the status line, slots of 36 by 36 pixels
-// with a raised border; bild at top 40, left 10) with one object on place 01, on the Qt platform. An item is
-// held.
-struct QtGame {
-    QtGame()
+// One object on place 01, the window shown, an item held.
+struct QtHeldItemGame : QtGame {
+    QtHeldItemGame()
     {
-        folder.write("config.ini", "[Skin]\r\nSkin=haupt\r\n");
-        folder.write("skins/haupt.fim", itemgame::skinText(3));
         folder.write("data/skript.txt", "[01]\r\nImage1=0;0;True;100;200;1;1;False;aktionen\\ding.png;True;0\r\n");
         folder.writePicture("data/bilder/01.jpg", 600, 400, QColor(10, 10, 80));
         folder.writePicture("data/aktionen/ding.png", 40, 30, Qt::yellow);
         folder.writePicture("data/objekte/Seil.jpg", 16, 16, Qt::red);
-        game = std::make_unique<Game>(platform, folder.path());
-        Game& g = *game;
-        wireEvents(g);
-        g.state.currentSkin = QStringLiteral("haupt");
-        loadSkinFile(g, QStringLiteral("\\skins\\haupt.fim"), 0, true, false);
-        applyBildEntry(g, QStringLiteral("haupt"));
+        Game& g = start();
         loadBild(g, QStringLiteral("01"));
         g.startingUp = false;
         g.frmMain.setVisible(true);
         changeInventory(g, true, QStringLiteral("Seil"));
         pickUpItem(g, 1);
     }
-
-    QWidget* widget(const Control& c) { return platform.widgetOf(c); }
-    QWidget* window() { return platform.viewOf(game->frmMain)->window(); }
 
     // Moves the pointer to a point of the widget, given in the widget's own pixels.
     void moveOver(QWidget* target, QPoint local)
@@ -60,10 +42,6 @@ struct QtGame {
                          Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &move);
     }
-
-    GameFolder folder;
-    QtPlatform platform;
-    std::unique_ptr<Game> game;
 };
 
 enum class Over { Window, Bild, Object, Button, Label, Slot, HeldItem };
@@ -102,7 +80,7 @@ Control& controlOf(MainWindow& w, Over over)
 TEST_P(QtPointerMove, PutsTheHeldItemBesideThePointer)
 {
     const MoveCase& c = GetParam();
-    QtGame game;
+    QtHeldItemGame game;
     MainWindow& w = game.game->frmMain;
     ASSERT_TRUE(w.Itembenutzung);
     QWidget* held = game.widget(w.Itempicture);
@@ -140,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(QtBackend, QtPointerMove, ::testing::ValuesIn(kMoves), 
 // Within one slot the held item follows every pixel of the pointer; it does not snap to the slot's corner.
 TEST(QtBackend, OverASlotTheHeldItemFollowsEveryPixel)
 {
-    QtGame game;
+    QtHeldItemGame game;
     MainWindow& w = game.game->frmMain;
     QWidget* slot = game.widget(*w.skinpicturebox(3));
     QWidget* held = game.widget(w.Itempicture);

@@ -2,16 +2,10 @@
 // Space), the window itself holds the focus at start; a status text wrapped over two lines starts both lines
 // at the same place; made a window, it has a frame and the form's size, and back it lies borderless at the
 // screen's corner again.
-#include "app/events.h"
-#include "game.h"
-#include "items/itemgame.h"
 #include "scene/scene.h"
 #include "script/status.h"
 #include "skin/layout.h"
-#include "skin/skinbuilder.h"
-#include "support/gamefolder.h"
-#include "toolkit/qt/formview.h"
-#include "toolkit/qt/qtplatform.h"
+#include "toolkit/qt/qtgame.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,31 +16,18 @@
 
 namespace {
 
-struct QtWindowGame {
+// An empty place 01, the window scaled to the screen as start-up scales it.
+struct QtWindowGame : QtGame {
     QtWindowGame()
     {
-        folder.write("config.ini", "[Skin]\r\nSkin=haupt\r\n");
-        folder.write("skins/haupt.fim", itemgame::skinText(3));
         folder.write("data/skript.txt", "[01]\r\n");
         folder.writePicture("data/bilder/01.jpg", 600, 400, QColor(10, 10, 80));
-        game = std::make_unique<Game>(platform, folder.path());
-        Game& g = *game;
-        wireEvents(g);
-        g.state.currentSkin = QStringLiteral("haupt");
-        loadSkinFile(g, QStringLiteral("\\skins\\haupt.fim"), 0, true, false);
-        applyBildEntry(g, QStringLiteral("haupt"));
+        Game& g = start();
         scaleLayout(g, 0);
         loadBild(g, QStringLiteral("01"));
         g.startingUp = false;
         QCoreApplication::processEvents();
     }
-
-    QWidget* widget(const Control& c) { return platform.widgetOf(c); }
-    QWidget* window() { return platform.viewOf(game->frmMain)->window(); }
-
-    GameFolder folder;
-    QtPlatform platform;
-    std::unique_ptr<Game> game;
 };
 
 TEST(QtWindow, NoButtonTakesTheFocusFromTheWindow)
