@@ -3,15 +3,15 @@
 // the hut and coming back), the key's remark is not drowned by the hut's greeting, and every object shows the
 // skin's pointer.
 #include "app/events.h"
+#include "check/privatecopy.h"
 #include "items/inventory.h"
 #include "items/itemuse.h"
 #include "scene/scene.h"
 #include "support/headless_game.h"
+#include "support/placeview.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -21,32 +21,19 @@ namespace {
 // A copy of the demo, so that nothing the game writes lands in the source folder.
 class DemoGame {
 public:
-    DemoGame()
+    DemoGame() : copy(QStringLiteral(FABELKRAFT_DEMO_GAME))
     {
-        const QString source = QStringLiteral(FABELKRAFT_DEMO_GAME);
-        QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const QString copy = dir.filePath(QDir(source).relativeFilePath(file));
-            QDir().mkpath(QFileInfo(copy).path());
-            QFile::copy(file, copy);
-        }
-        test = std::make_unique<TestGame>(dir.path());
-        started = startGame(test->game);
+        test = std::make_unique<TestGame>(copy.path());
+        started = copy.isValid() && startGame(test->game);
     }
 
     Game& g() { return test->game; }
     MainWindow& w() { return test->game.frmMain; }
+    // A file of the copy by its "/" path.
+    QString file(const QString& name) const { return QDir(copy.path()).filePath(name); }
 
-    std::vector<int> objects() const
-    {
-        std::vector<int> numbers;
-        for (int n : test->game.frmMain.elementIndices("skinimage"))
-            if (n > 0)
-                numbers.push_back(n);
-        return numbers;
-    }
-    QString status() const { return test->game.frmMain.skinlabel(1)->caption().trimmed(); }
+    std::vector<int> objects() const { return placeObjects(test->game); }
+    QString status() const { return statusText(test->game); }
     void click(int n)
     {
         ASSERT_NE(w().skinimage(n), nullptr) << "object " << n;
@@ -54,7 +41,7 @@ public:
     }
     void go(const char* place) { loadBild(g(), QString::fromLatin1(place)); }
 
-    QTemporaryDir dir;
+    PrivateCopy copy;
     std::unique_ptr<TestGame> test;
     bool started = false;
 };
@@ -112,10 +99,10 @@ TEST(DemoGame, EveryObjectShowsTheSkinsPointer)
 {
     DemoGame t;
     ASSERT_TRUE(t.started);
-    QFile skinPointer(t.dir.filePath("skins/zeiger.cur"));
+    QFile skinPointer(t.file("skins/zeiger.cur"));
     ASSERT_TRUE(skinPointer.open(QIODevice::ReadOnly));
     const QByteArray skinBytes = skinPointer.readAll();
-    const QStringList places = QDir(t.dir.filePath("data/bilder")).entryList({"*.jpg"}, QDir::Files);
+    const QStringList places = QDir(t.file("data/bilder")).entryList({"*.jpg"}, QDir::Files);
     ASSERT_GE(places.size(), 4);
     for (const QString& picture : places) {
         const std::string place = picture.chopped(4).toStdString();

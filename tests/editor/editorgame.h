@@ -8,6 +8,7 @@
 
 #include "items/itemgame.h"
 #include "support/case_name.h"
+#include "support/placeview.h"
 
 #include "app/events.h"
 #include "data/profile.h"
@@ -22,12 +23,6 @@
 namespace editorgame {
 
 inline const QString kAddress = QStringLiteral("fehler@fabelkraft.example");
-
-// An Image entry of place 01 at top, left (pixels of bild) with a picture of \data\aktionen\.
-inline QString image(int top, int left, const QString& picture)
-{
-    return QStringLiteral("0;0;True;%1;%2;1;1;False;aktionen\\%3;True;0").arg(top).arg(left).arg(picture);
-}
 
 struct EditorWorld {
     explicit EditorWorld(const QStringList& scriptLines,
@@ -75,21 +70,9 @@ struct EditorWorld {
     }
 
     // The numbers of the objects on the place (skinimage elements above 0).
-    std::vector<int> objects() const
-    {
-        std::vector<int> numbers;
-        for (int n : test->game.frmMain.elementIndices("skinimage"))
-            if (n > 0)
-                numbers.push_back(n);
-        return numbers;
-    }
+    std::vector<int> objects() const { return placeObjects(test->game); }
     // The status line's text, without the blank the line shows in front of every text.
-    QString status()
-    {
-        Control* line = w().skinlabel(1);
-        const QString caption = line ? line->caption() : QString();
-        return caption.startsWith(u' ') ? caption.mid(1) : caption;
-    }
+    QString status() { return statusText(g()); }
     int statusTime() { return w().Timer1.interval(); }
     bool focusIsTarget() { return w().focus() == w().skinbutton(0); }
 

@@ -8,6 +8,7 @@
 
 #include "support/gamefolder.h"
 #include "support/headless_game.h"
+#include "support/placeview.h"
 
 #include "game.h"
 #include "items/inventory.h"
@@ -107,12 +108,7 @@ struct ItemWorld {
     }
 
     // The text on the status line, without the one blank the line shows in front of every text.
-    QString status()
-    {
-        Control* line = g().frmMain.skinlabel(1);
-        const QString caption = line ? line->caption() : QString();
-        return caption.startsWith(u' ') ? caption.mid(1) : caption;
-    }
+    QString status() { return statusText(g()); }
     int statusTime() { return g().frmMain.Timer1.interval(); }
 };
 

@@ -5,17 +5,16 @@
 // the sounds in the order the script asked for them.
 #pragma once
 
-#include "support/case_name.h"
 #include "app/events.h"
 #include "game.h"
+#include "support/case_name.h"
 #include "support/gamefolder.h"
 #include "support/headless_game.h"
+#include "support/placeview.h"
 
 #include <QString>
 #include <QStringList>
-#include <cctype>
 #include <memory>
-#include <string>
 #include <vector>
 
 class PlaceGame {
@@ -48,14 +47,7 @@ public:
     HeadlessPlatform& platform() { return test->platform; }
 
     // The numbers of the objects on the place (skinimage elements above 0).
-    std::vector<int> objects() const
-    {
-        std::vector<int> numbers;
-        for (int n : test->game.frmMain.elementIndices("skinimage"))
-            if (n > 0)
-                numbers.push_back(n);
-        return numbers;
-    }
+    std::vector<int> objects() const { return placeObjects(test->game); }
     // The sounds that "play" asked for, by name, in order: what a script ran.
     QStringList played() const
     {
@@ -67,11 +59,7 @@ public:
         return names;
     }
     // The status line's text, without the blank that the line puts before every text.
-    QString status() const
-    {
-        const QString caption = test->game.frmMain.skinlabel(1)->caption();
-        return caption.startsWith(u' ') ? caption.mid(1) : caption;
-    }
+    QString status() const { return statusText(test->game); }
     Control& statusLine() { return *g().frmMain.skinlabel(1); }
 
     // The picture file an object shows, by its name ("c.png"); "" when the object is not there.
@@ -84,10 +72,4 @@ public:
     GameFolder folder;
     std::unique_ptr<TestGame> test;
 };
-
-// An Image entry at a distance from bild's corner, with a picture of \data\aktionen\.
-inline QString image(int top, int left, const QString& picture)
-{
-    return QString("0;0;True;%1;%2;1;1;False;aktionen\\%3;True;0").arg(top).arg(left).arg(picture);
-}
 

@@ -7,6 +7,7 @@
 #include "game.h"
 #include "support/gamefolder.h"
 #include "support/headless_game.h"
+#include "support/placeview.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,7 +49,7 @@ public:
     MainWindow& w() { return test->game.frmMain; }
     HeadlessPlatform& platform() { return test->platform; }
     // The status line's text without the blank that showStatus puts before it.
-    QString status() { return w().skinlabel(1)->caption().trimmed(); }
+    QString status() { return statusText(g()); }
 
     GameFolder folder;
     std::unique_ptr<TestGame> test;
