@@ -4,15 +4,10 @@
 // door that opens with the key (used up) and leads into the next chapter, whose way back ends at its own
 // first place. The last place ends the game. So its states grow with its places (about thirty a chapter),
 // as in a game whose chapters close behind the player; the counters report the states explored.
+#include "benchsupport.h"
 #include "check/checker.h"
 #include "data/textfile.h"
 
-#include <QColor>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <map>
@@ -20,21 +15,8 @@
 
 namespace {
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
-}
-
-void writePicture(const QString& path, int width, int height, const QColor& colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    QDir().mkpath(QFileInfo(path).path());
-    image.save(path);
-}
+using benchsupport::writeFile;
+using benchsupport::writePicture;
 
 QString skin()
 {
@@ -86,17 +68,17 @@ QString game(int places)
     if (!made) {
         made = std::make_unique<Generated>();
         const QString root = made->dir.path();
-        writeBytes(root + "/config.ini", "[Skin]\r\nSkin=bench\r\n");
-        writeBytes(root + "/skins/bench.fim", encodeWindows1252(skin()));
+        writeFile(root + "/config.ini", "[Skin]\r\nSkin=bench\r\n");
+        writeFile(root + "/skins/bench.fim", encodeWindows1252(skin()));
         writePicture(root + "/data/aktionen/o.png", 10, 10, Qt::blue);
         writePicture(root + "/data/objekte/Schlüssel.jpg", 8, 8, Qt::gray);
-        writeBytes(root + "/data/objekte/quotes.ini", encodeWindows1252(QStringLiteral("[Sätze]\r\nSchlüssel=Passt.|Passt nicht.\r\n")));
+        writeFile(root + "/data/objekte/quotes.ini", encodeWindows1252(QStringLiteral("[Sätze]\r\nSchlüssel=Passt.|Passt nicht.\r\n")));
         QStringList script;
         for (int p = 0; p < places; ++p) {
             script << placeLines(p, places);
             writePicture(root + "/data/bilder/" + id(p) + ".jpg", 16, 12, Qt::darkGreen);
         }
-        writeBytes(root + "/data/skript.txt", encodeWindows1252(script.join("\r\n") + "\r\n"));
+        writeFile(root + "/data/skript.txt", encodeWindows1252(script.join("\r\n") + "\r\n"));
     }
     return made->dir.path();
 }
@@ -126,11 +108,4 @@ void wholeCheck(benchmark::State& state) { run(state, true); }
 BENCHMARK(staticChecks)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(wholeCheck)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

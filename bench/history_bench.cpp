@@ -2,14 +2,12 @@
 // (what the history adds: two reads of the file, two fingerprints, finding the changed stretch), and an
 // undo followed by a redo. The counters say how large the file is and how many bytes the history keeps per
 // step. No place is on screen, so undo and redo load none.
+#include "benchsupport.h"
 #include "data/profile.h"
 #include "editor/history.h"
 #include "game.h"
 #include "toolkit/headless/headless_platform.h"
 
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -28,14 +26,10 @@ BenchGame& benchGame()
     static BenchGame b;
     if (b.game)
         return b;
-    QDir(b.folder.path()).mkpath("data");
     QByteArray text = "[01]\r\nImage1=0;0;True;10;20;1;1;False;aktionen\\a.png;True;0\r\n[Füllung]\r\n";
     for (int i = 0; i < 60000; ++i)
         text += "Eintrag" + QByteArray::number(i) + "=" + QByteArray(70, char('a' + i % 26)) + "\r\n";
-    QFile file(b.folder.path() + "/data/skript.txt");
-    file.open(QIODevice::WriteOnly);
-    file.write(text);
-    file.close();
+    benchsupport::writeFile(b.folder.filePath("data/skript.txt"), text);
     b.fileSize = text.size();
     b.game = std::make_unique<Game>(b.platform, b.folder.path());
     return b;
@@ -86,11 +80,4 @@ BENCHMARK(writeWithoutHistory)->Unit(benchmark::kMillisecond)->Repetitions(5)->R
 BENCHMARK(writeThroughHistory)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(undoThenRedo)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -4,6 +4,7 @@
 // slot files are left alone for a few seconds before loadGame is measured, as a save is older than the
 // session that loads it; saveThenLoad measures the other case, a load right after a save, when every read
 // compares the just-written file byte for byte.
+#include "benchsupport.h"
 #include "data/gamepath.h"
 #include "data/textfile.h"
 #include "game.h"
@@ -13,12 +14,6 @@
 #include "skin/skinbuilder.h"
 #include "toolkit/headless/headless_platform.h"
 
-#include <QColor>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -36,24 +31,14 @@ QTemporaryDir& benchFolder()
     return dir;
 }
 
-void writeBytes(const QString& relative, const QByteArray& bytes)
+void writeText(const QString& relative, const QString& text)
 {
-    const QString path = benchFolder().path() + u'/' + relative;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(bytes);
+    benchsupport::writeFile(benchFolder().filePath(relative), encodeWindows1252(text));
 }
-
-void writeText(const QString& relative, const QString& text) { writeBytes(relative, encodeWindows1252(text)); }
 
 void writePicture(const QString& relative, int width, int height, const QColor& colour)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    const QString path = benchFolder().path() + u'/' + relative;
-    QDir().mkpath(QFileInfo(path).path());
-    image.save(path);
+    benchsupport::writePicture(benchFolder().filePath(relative), width, height, colour);
 }
 
 // The game: one skin with the three menu buttons, the status line and twelve slots; place "07".
@@ -146,6 +131,17 @@ void saveThenLoad(benchmark::State& state)
     }
 }
 
+// The game and two slots of it, then a pause: the slot files are older than the session that loads them.
+void prepare()
+{
+    writeGame();
+    BenchGame& b = benchGame();
+    b.platform.answerNext(MsgResult::Yes);
+    saveGame(b.game, 1);
+    saveGame(b.game, 2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+}
+
 } // namespace
 
 BENCHMARK(saveGameFull)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -153,17 +149,4 @@ BENCHMARK(saveFileBytesFull)->Unit(benchmark::kMillisecond)->Repetitions(5)->Rep
 BENCHMARK(loadGameFull)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(saveThenLoad)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    writeGame();
-    BenchGame& b = benchGame();
-    b.platform.answerNext(MsgResult::Yes);
-    saveGame(b.game, 1);
-    saveGame(b.game, 2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv, prepare); }

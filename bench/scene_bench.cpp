@@ -10,12 +10,12 @@
 //   trusted on the file's times alone.
 #include "app/startup.h"
 #include "benchgame.h"
+#include "benchsupport.h"
 #include "game.h"
 #include "scene/scene.h"
 #include "toolkit/headless/headless_platform.h"
 #include "toolkit/picture.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -137,12 +137,4 @@ BENCHMARK(placeLaterVisit)->Arg(1)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark:
 BENCHMARK(placeFreshScript)->Arg(1 << 10)->Arg(1 << 20)->Arg(10 << 20)->Unit(benchmark::kMillisecond)
     ->Repetitions(5)->ReportAggregatesOnly(true);
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    makeGames();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv, makeGames); }
