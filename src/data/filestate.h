@@ -2,13 +2,33 @@
 // same. A stamp is a file's identity and state (device, inode, size, modification and change time in
 // nanoseconds); a change watch (Linux inotify) reports any change made to a file after the watch was set,
 // by any program, before the change's write call returns. The profile cache (profile.cpp) checks both; the
-// atomic writer (atomicfile.h) stamps what it wrote. Touches nothing but the file system.
+// atomic writer (atomicfile.h) stamps what it wrote; both hold their open files in a Descriptor. Touches
+// nothing but the file system.
 #pragma once
 
 #include <QByteArray>
 #include <cstdint>
 #include <optional>
 #include <sys/types.h>
+#include <unistd.h>
+
+// An open file descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
 
 struct FileStamp {
     dev_t device = 0;

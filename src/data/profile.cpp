@@ -53,22 +53,6 @@ bool settled(const FileStamp& stamp, int64_t verifiedAt)
     throw RuntimeError(QStringLiteral("Für die Datei %1 reicht der Arbeitsspeicher nicht.").arg(realPath));
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 struct FileRead {
     FileStamp stamp;          // of the file whose bytes these are
     int64_t readAt = 0;       // clock time just before they were read
@@ -81,7 +65,7 @@ struct FileRead {
 std::optional<FileRead> readWatched(const QString& realPath)
 {
     const Descriptor file(::open(QFile::encodeName(realPath).constData(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0)
+    if (!file.valid())
         return std::nullopt;
     FileRead read;
     read.watch = changeWatch::watch(file.get());
