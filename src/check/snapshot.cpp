@@ -33,6 +33,14 @@ void appendText(QByteArray& key, const QString& text)
 
 void appendNumber(QByteArray& key, int n) { key.append(reinterpret_cast<const char*>(&n), sizeof n); }
 
+// The numbers a map of the facts holds, rising.
+template <typename Value>
+std::vector<int> numbersOf(const QMap<int, Value>& map)
+{
+    const QList<int> numbers = map.keys();
+    return {numbers.begin(), numbers.end()};
+}
+
 } // namespace
 
 int16_t Snapshot::counter(int n) const
@@ -138,17 +146,15 @@ void restore(Game& g, const Snapshot& s)
 
 StateKeys::StateKeys(const GameFacts& facts) : inventoryOrder_(facts.inventoryOrderMatters)
 {
-    for (auto it = facts.flagsTested.begin(); it != facts.flagsTested.end(); ++it)
-        flags_.push_back(it.key());
+    flags_ = numbersOf(facts.flagsTested);
     QSet<int> achievements;
     for (int flag : facts.achievementFlags)
         achievements.insert(flag);
-    for (auto it = facts.achievementFlagsTested.begin(); it != facts.achievementFlagsTested.end(); ++it)
-        achievements.insert(it.key());
+    for (int flag : facts.achievementFlagsTested.keys())
+        achievements.insert(flag);
     achievements_.assign(achievements.begin(), achievements.end());
     std::sort(achievements_.begin(), achievements_.end());
-    for (auto it = facts.imageFlagsInRules.begin(); it != facts.imageFlagsInRules.end(); ++it)
-        imageFlags_.push_back(it.key());
+    imageFlags_ = numbersOf(facts.imageFlagsInRules);
     for (auto it = facts.counters.begin(); it != facts.counters.end(); ++it) {
         const CounterUse& use = it.value();
         if (!use.tested)
