@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the demo game's places and their objects with ImageMagick (convert, version 6 or 7):
-#   data/bilder/01.jpg .. 04.jpg   the place pictures (forest clearing, hut, cave, mountain lake)
+#   data/bilder/01.jpg .. 05.jpg   the place pictures (forest clearing, hut, cave, mountain lake, and the
+#                                  heart of the forest behind the stone gate of the cave, the last place)
 #   data/aktionen/*.png            the objects on them, with transparent backgrounds
 # Run from anywhere: bash game/tools/make-places.sh. data/skript.txt is edited by hand (Windows-1252, CR LF)
 # and names these files; this script does not touch it.
@@ -41,7 +42,7 @@ fir() {
   echo "fill #2a5e30 polygon $((x - w * 3 / 4)),$((y - h / 2)) $((x + w * 3 / 4)),$((y - h / 2)) $x,$((y - h))"
 }
 
-# flowers X0 X1 Y0 Y1 N COLOUR SEED: N small blossoms scattered over a box.
+# flowers X0 X1 Y0 Y1 N COLOUR SEED: N small blossoms (or fireflies) scattered over a box.
 flowers() {
   local x0=$1 x1=$2 y0=$3 y1=$4 n=$5 colour=$6 seed=$7 i x y
   RANDOM=$seed
@@ -147,6 +148,36 @@ draw -size ${W}x250 gradient:'#7fb9e6'-'#f3e6d0' \( -size ${W}x230 gradient:'#5d
   -draw "$(cat "$work/04.mvg")" \
   -quality 88 data/bilder/04.jpg
 
+# 05: the heart of the forest at dusk. An ancient tree with a wide crown stands in a ring of glowing
+# stones; fireflies float around it; the signpost home is an object.
+{
+  echo "fill #1d3b2a polygon 0,300 0,210 80,190 170,220 260,180 380,215 470,185 560,210 640,190 640,300"
+  echo "fill #284f36 polygon 0,330 0,260 120,245 240,270 400,250 520,268 640,252 640,330"
+  # the trunk with its roots
+  echo "fill #4a2f1a polygon 280,400 300,250 292,170 348,170 340,250 362,400"
+  echo "fill #4a2f1a polygon 280,400 236,430 270,420 300,404"
+  echo "fill #4a2f1a polygon 362,400 410,432 372,420 344,404"
+  echo "stroke #2e1c0e stroke-width 3 line 312,190 308,390"
+  echo "stroke #2e1c0e stroke-width 3 line 330,200 336,380"
+  echo "stroke none"
+  # the crown
+  echo "fill #1f5a2c circle 320,120 430,120"
+  echo "fill #2b7a3a circle 230,150 300,150"
+  echo "fill #2b7a3a circle 410,150 480,150"
+  echo "fill #3a9a4a circle 320,80 380,80"
+  # the ring of stones
+  for x in 150 215 425 490; do echo "fill #8fa3b8 ellipse $x,420 22,14 0,360"; done
+  for x in 250 390; do echo "fill #8fa3b8 ellipse $x,448 20,12 0,360"; done
+  flowers 40 600 40 380 70 '#fff7b0' 21
+} > "$work/05.mvg"
+draw -size ${W}x300 gradient:'#2b2350'-'#c77d5a' \( -size ${W}x180 gradient:'#3f6e3a'-'#1c3a1f' \) -append \
+  -draw "$(cat "$work/05.mvg")" \
+  \( -size ${W}x${H} xc:none -fill '#fff1a8' -draw "circle 320,120 320,200" \
+     -channel A -evaluate multiply 0.35 +channel -blur 0x30 \) -composite \
+  \( -size ${W}x${H} xc:none -fill '#9ff3ff' -draw "ellipse 320,430 220,40 0,360" \
+     -channel A -evaluate multiply 0.30 +channel -blur 0x20 \) -composite \
+  -quality 88 data/bilder/05.jpg
+
 # ---------------------------------------------------------------------------------------------------------
 # Objects. Transparent PNGs at their design size (an object takes its picture's natural size).
 obj() { local name=$1 size=$2; shift 2; convert -size "$size" xc:none "$@" "data/aktionen/$name.png"; }
@@ -234,5 +265,20 @@ obj boot 170x70 \
 obj stein 50x36 \
   -fill '#8d8f96' -stroke '#55575e' -strokewidth 2 -draw "ellipse 25,20 22,14 0,360" \
   -stroke none -fill '#b4b6bd' -draw "ellipse 19,14 8,4 0,360"
+
+# The gate: an arch of grey stone blocks, a dark opening, the signs of the inscription on its keystone.
+obj tor 130x160 \
+  -fill '#5d6478' -stroke '#2a2e3c' -strokewidth 3 -draw "path 'M 6,156 L 6,62 A 59,58 0 0 1 124,62 L 124,156 Z'" \
+  -fill '#0d0f14' -stroke '#2a2e3c' -draw "path 'M 30,156 L 30,72 A 35,36 0 0 1 100,72 L 100,156 Z'" \
+  -stroke '#2a2e3c' -strokewidth 2 -draw "line 6,100 30,100" -draw "line 100,100 124,100" \
+  -draw "line 6,130 30,130" -draw "line 100,130 124,130" \
+  -stroke '#9aa3bd' -strokewidth 2 -fill none \
+  -draw "line 50,14 60,14" -draw "line 55,9 55,21" -draw "circle 72,15 76,15" -draw "polyline 82,20 86,10 90,20"
+
+# The signpost home.
+obj heimweg 120x110 \
+  -fill '#5b3a1e' -draw "rectangle 54,36 66,110" \
+  -fill '#a8743f' -stroke '#5b3a1e' -strokewidth 3 -draw "polygon 4,12 100,12 116,28 100,44 4,44" \
+  -stroke none -fill '#3b2412' -font "$font" -pointsize 16 -draw "text 14,34 'Heimweg'"
 
 echo "Places and objects written."
