@@ -148,12 +148,6 @@ bool Findings::reported(const Location& at) const
     });
 }
 
-int Findings::errorCount() const
-{
-    return int(std::count_if(findings_.begin(), findings_.end(),
-                             [](const Finding& f) { return f.severity == Severity::Error; }));
-}
-
 namespace {
 
 int fileRank(const QString& file)

@@ -45,7 +45,6 @@ public:
     bool hasErrorAt(const QString& section, const QString& entry) const;
     // Some finding stands at this file, section and entry.
     bool reported(const Location& at) const;
-    int errorCount() const;
 
     // Ordered by file and place; the same finding twice is kept once.
     QList<Finding> sorted(const GameFiles& files) const;

@@ -49,15 +49,6 @@ int16_t Snapshot::counter(int n) const
     return it != counters.end() && it->first == n ? it->second : 0;
 }
 
-int Snapshot::slotOf(const QString& item) const
-{
-    const QString entry = item + QStringLiteral(".jpg");
-    for (int i = 0; i < 12; ++i)
-        if (inv[size_t(i)] == entry)
-            return i + 1;
-    return 0;
-}
-
 Snapshot capture(const Game& g)
 {
     const GameState& state = g.state;

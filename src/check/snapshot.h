@@ -39,8 +39,6 @@ struct Snapshot {
     int intervalMs = 0;
 
     int16_t counter(int n) const;
-    // The slot of the first entry of the item, 0 when it is not carried.
-    int slotOf(const QString& item) const;
 };
 
 Snapshot capture(const Game& g);

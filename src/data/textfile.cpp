@@ -234,8 +234,3 @@ bool writeFileBytes(const QString& realPath, QByteArrayView bytes)
 {
     return replaceFile(realPath, bytes).has_value();
 }
-
-bool writeTextFile(const QString& realPath, const TextFile& file)
-{
-    return replaceFile(realPath, encodeTextFile(file), false, Flush::WhenReplacing).has_value();
-}

@@ -85,6 +85,3 @@ std::optional<TextFile> readTextFile(const QString& realPath);
 // Replaces (or creates) the file atomically, flushed to disk before it takes the name (save slots). False
 // when it failed; the old file is then untouched.
 bool writeFileBytes(const QString& realPath, QByteArrayView bytes);
-// The same for a whole text file; flushed only when it replaces one (a new file of the program's own, such
-// as a place's object file, holds nothing that a power cut could take from the player).
-bool writeTextFile(const QString& realPath, const TextFile& file);

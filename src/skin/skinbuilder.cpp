@@ -461,15 +461,6 @@ void loadSkinFile(Game& g, const QString& skinFile, int16_t windowIndex, bool re
     build(SkinSource{g, name, g.path(name), folderOf(name)}, windowIndex, removeOld, recordSlots);
 }
 
-void loadSkinFile(Game& g, const QString& realFile, const QString& resourceFolder, const QString& shownName,
-                  int16_t windowIndex, bool removeOld, bool recordSlots)
-{
-    QString folder = withLeadingSeparator(resourceFolder);
-    if (!folder.endsWith(u'\\'))
-        folder += u'\\';
-    build(SkinSource{g, shownName, realFile, folder}, windowIndex, removeOld, recordSlots);
-}
-
 QStringList buildPlaceObjects(Game& g, const QStringList& entries, const QString& resourceFolder,
                               const QString& shownName)
 {

@@ -1,5 +1,5 @@
-// Skin builder: builds the window's look and its skin controls from a skin file ("\skins\<name>.fim") or a
-// place's temporary object file. Start-up, scene loading and skin switching call it. Touches the main
+// Skin builder: builds the window's look and its skin controls from a skin file ("\skins\<name>.fim"), and a
+// place's objects from its Image entries. Start-up, scene loading and skin switching call it. Touches the main
 // window's form entry (caption, colours, font, background, pointer), the skin control arrays skinbutton,
 // skinlabel, skinimage and skinpicturebox, and the state's designSize and statusForeColor.
 #pragma once
@@ -20,13 +20,6 @@ struct Game;
 // Error messages begin "Fehler in der Skin-Datei <file>, Eintrag <key>, Feld <n>: " for a ".fim" file and
 // "Fehler in der Datei <file>, ..." for any other.
 void loadSkinFile(Game& g, const QString& skinFile, int16_t windowIndex, bool removeOld, bool recordSlots);
-
-// Builds from a file outside the game folder. Scene loading writes a place's objects into a private
-// temporary file, so that no place id can overwrite or delete a game file: realFile is that file; pictures
-// and pointers come from resourceFolder, a game name ending in "\" ("\data\"); errors name the file as name
-// ("\data\skript.txt"), the file the author has to fix.
-void loadSkinFile(Game& g, const QString& realFile, const QString& resourceFolder, const QString& name,
-                  int16_t windowIndex, bool removeOld, bool recordSlots);
 
 // Builds the objects of a place from its Image entries as the script file holds them (Image1 first; the
 // value "Ungeladen" holds a number without an object), exactly as loadSkinFile builds them from a place's
