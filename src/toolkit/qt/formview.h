@@ -4,6 +4,10 @@
 // back to the model as events through Form::raise, each delivered at the backend's edge so that nothing the
 // game throws reaches Qt's event loop. Only forms that the game makes visible are shown; the hidden menu form
 // is never shown.
+//
+// formview.cpp builds and removes the widgets, formsync.cpp brings them up to every change of the model,
+// formwindow.cpp looks after the window as a whole (the stacking order, its frame, the focus), and
+// forminput.cpp hands the input back.
 #pragma once
 
 #include "toolkit/form.h"
@@ -74,7 +78,7 @@ private:
     void restack(Control* container);
     void postPending();
     QWidget* containerWidget(const Control* container) const;
-    Control* controlAt(QObject* widget, bool& isWindow) const;
+    Control* controlOf(QObject* widget) const { return controlsByWidget_.value(widget); }
     bool mouseEvent(QWidget* widget, Control* control, QEvent* event);
     bool keyEvent(QWidget* widget, Control* control, QEvent* event);
     void deliver(Control* control, const Event& event);
