@@ -13,29 +13,20 @@ namespace {
 
 enum class PlayerKey { Save, Load, Quit, Escape, WindowMode, Screenshot };
 
-namespace Shift {
-constexpr int None = 0;
-constexpr int Control = 2;
-constexpr int Alt = 4;
-}
-
 struct KeyBinding {
     int keyCode; // Windows virtual-key code
     int shift;   // exactly these modifiers
     PlayerKey key;
 };
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-
 constexpr KeyBinding kPlayerKeys[] = {
-    {116, Shift::None, PlayerKey::Save},          // F5
-    {118, Shift::None, PlayerKey::Load},          // F7
-    {'Q', Shift::Control, PlayerKey::Quit},       // Ctrl+Q
-    {kEscape, Shift::None, PlayerKey::Escape},    // Escape
-    {kEnter, Shift::Alt, PlayerKey::WindowMode},  // Alt+Enter
-    {122, Shift::None, PlayerKey::WindowMode},    // F11
-    {123, Shift::None, PlayerKey::Screenshot},    // F12
+    {KeyCode::F5, ShiftMask::None, PlayerKey::Save},
+    {KeyCode::F7, ShiftMask::None, PlayerKey::Load},
+    {'Q', ShiftMask::Control, PlayerKey::Quit},
+    {KeyCode::Escape, ShiftMask::None, PlayerKey::Escape},
+    {KeyCode::Return, ShiftMask::Alt, PlayerKey::WindowMode},
+    {KeyCode::F11, ShiftMask::None, PlayerKey::WindowMode},
+    {KeyCode::F12, ShiftMask::None, PlayerKey::Screenshot},
 };
 
 const KeyBinding* bindingOf(const Event& e)
@@ -113,7 +104,7 @@ bool windowKeyPressed(Game& g, Control* focus, const Event& e)
     const KeyBinding* binding = bindingOf(e);
     if (!binding)
         return false;
-    if ((e.keyCode == kEscape || e.keyCode == kEnter) && keepsEscapeAndEnter(g, focus))
+    if ((e.keyCode == KeyCode::Escape || e.keyCode == KeyCode::Return) && keepsEscapeAndEnter(g, focus))
         return false;
     if (!e.autoRepeat)
         act(g, binding->key);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kCheckKey = 120; // F9
+constexpr int kCheckKey = KeyCode::F9;
 constexpr int kLinesShown = 18; // findings in the box; the clipboard holds them all
 constexpr double kSecondsInWindow = 20; // the window waits for the check, so it is bounded shorter
 
@@ -39,7 +39,7 @@ QString boxText(const QString& text)
 
 bool checkKeyPressed(Game& g, const Event& e)
 {
-    if (!g.state.devMode || e.keyCode != kCheckKey || e.shift != 0)
+    if (!g.state.devMode || e.keyCode != kCheckKey || e.shift != ShiftMask::None)
         return false;
     if (!e.autoRepeat)
         checkGameInWindow(g);

@@ -201,7 +201,7 @@ bool editorShortcut(Game& g, Control* focus, const Event& e)
 {
     if (e.type != EventType::KeyDown || (focus && focus->kind() == ControlKind::TextBox))
         return false;
-    const bool shift = e.shift & 1, control = e.shift & 2, alt = e.shift & 4;
+    const bool shift = e.shift & ShiftMask::Shift, control = e.shift & ShiftMask::Control, alt = e.shift & ShiftMask::Alt;
     if (!control || alt)
         return false;
     if (e.keyCode == 'Z' && !shift)

@@ -17,8 +17,8 @@ namespace Action {
 constexpr int16_t Where = 0, Left = 1, Up = 2, Right = 3, Down = 4, Hide = 5, Store = 6;
 }
 
+// The panel's letter keys.
 namespace Key {
-constexpr int Enter = 13, Escape = 27, Left = 37, Up = 38, Right = 39, Down = 40;
 constexpr int Back = 'B', Ten = 'F', Hide = 'H', Next = 'N';
 }
 
@@ -140,12 +140,12 @@ void closePanel(Game& g)
 void panelKey(Game& g, int keyCode)
 {
     switch (keyCode) {
-    case Key::Enter: moveImage(g, Action::Store); break;
-    case Key::Escape: closePanel(g); break;
-    case Key::Left: moveImage(g, Action::Left); break;
-    case Key::Up: moveImage(g, Action::Up); break;
-    case Key::Right: moveImage(g, Action::Right); break;
-    case Key::Down: moveImage(g, Action::Down); break;
+    case KeyCode::Return: moveImage(g, Action::Store); break;
+    case KeyCode::Escape: closePanel(g); break;
+    case KeyCode::Left: moveImage(g, Action::Left); break;
+    case KeyCode::Up: moveImage(g, Action::Up); break;
+    case KeyCode::Right: moveImage(g, Action::Right); break;
+    case KeyCode::Down: moveImage(g, Action::Down); break;
     case Key::Back: countImageNumber(g, -1); break;
     case Key::Ten: switchStep(g); break;
     case Key::Hide: moveImage(g, Action::Hide); break;

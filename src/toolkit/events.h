@@ -25,13 +25,38 @@ constexpr int Right = 2;
 constexpr int Middle = 4;
 }
 
+// The modifier bits of an event's shift field.
+namespace ShiftMask {
+constexpr int None = 0;
+constexpr int Shift = 1;
+constexpr int Control = 2;
+constexpr int Alt = 4;
+}
+
+// The Windows virtual-key codes that games and the window compare. A letter or digit key is its capital's
+// character code ('A', '0').
+namespace KeyCode {
+constexpr int Return = 13;
+constexpr int Escape = 27;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int F1 = 112;
+constexpr int F5 = F1 + 4;
+constexpr int F7 = F1 + 6;
+constexpr int F9 = F1 + 8;
+constexpr int F11 = F1 + 10;
+constexpr int F12 = F1 + 11;
+}
+
 struct Event {
     EventType type = EventType::Click;
     int button = MouseButton::None;
-    int shift = 0;    // 1 shift, 2 control, 4 alt
+    int shift = 0;    // ShiftMask bits
     double x = 0;     // in the control's event unit (Control::eventUnit)
     double y = 0;
-    int keyCode = 0;  // Windows virtual-key code (37 left, 38 up, 39 right, 40 down, 13 return, ...)
+    int keyCode = 0;  // Windows virtual-key code (KeyCode)
     bool autoRepeat = false; // a key held down repeats: every KeyDown after the first
     int state = 0;
     QString menuEntry;

@@ -266,17 +266,17 @@ struct KeyCase {
 };
 
 const KeyCase kKeys[] = {
-    {"Ctrl+Z on the window undoes", nullptr, 'Z', Shift::Ctrl, true, Taken::Undo},
-    {"Ctrl+Z on the position panel undoes", "Picture1", 'Z', Shift::Ctrl, true, Taken::Undo},
-    {"Ctrl+Z on a button undoes", "cmdMove", 'Z', Shift::Ctrl, true, Taken::Undo},
-    {"Ctrl+Y redoes", nullptr, 'Y', Shift::Ctrl, true, Taken::Redo},
-    {"Ctrl+Shift+Z redoes", "Picture1", 'Z', Shift::Ctrl | Shift::Shift, true, Taken::Redo},
-    {"Ctrl+Z in the panel's number box is the box's own", "cmdInfo", 'Z', Shift::Ctrl, true, Taken::None},
-    {"Ctrl+Y in the code box is the box's own", "Text1", 'Y', Shift::Ctrl, true, Taken::None},
-    {"Ctrl+Z in the name box is the box's own", "Text2", 'Z', Shift::Ctrl, true, Taken::None},
-    {"Z alone does nothing", nullptr, 'Z', Shift::None, true, Taken::None},
-    {"Ctrl+Alt+Z does nothing", nullptr, 'Z', Shift::Ctrl | Shift::Alt, true, Taken::None},
-    {"Ctrl+Z with developer mode switched off does nothing", nullptr, 'Z', Shift::Ctrl, false, Taken::None},
+    {"Ctrl+Z on the window undoes", nullptr, 'Z', ShiftMask::Control, true, Taken::Undo},
+    {"Ctrl+Z on the position panel undoes", "Picture1", 'Z', ShiftMask::Control, true, Taken::Undo},
+    {"Ctrl+Z on a button undoes", "cmdMove", 'Z', ShiftMask::Control, true, Taken::Undo},
+    {"Ctrl+Y redoes", nullptr, 'Y', ShiftMask::Control, true, Taken::Redo},
+    {"Ctrl+Shift+Z redoes", "Picture1", 'Z', ShiftMask::Control | ShiftMask::Shift, true, Taken::Redo},
+    {"Ctrl+Z in the panel's number box is the box's own", "cmdInfo", 'Z', ShiftMask::Control, true, Taken::None},
+    {"Ctrl+Y in the code box is the box's own", "Text1", 'Y', ShiftMask::Control, true, Taken::None},
+    {"Ctrl+Z in the name box is the box's own", "Text2", 'Z', ShiftMask::Control, true, Taken::None},
+    {"Z alone does nothing", nullptr, 'Z', ShiftMask::None, true, Taken::None},
+    {"Ctrl+Alt+Z does nothing", nullptr, 'Z', ShiftMask::Control | ShiftMask::Alt, true, Taken::None},
+    {"Ctrl+Z with developer mode switched off does nothing", nullptr, 'Z', ShiftMask::Control, false, Taken::None},
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }

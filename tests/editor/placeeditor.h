@@ -14,12 +14,6 @@
 // Failures show texts as texts. Found by the printer through the type's own (global) namespace.
 [[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
-namespace KeyCode {
-constexpr int Enter = 13, Escape = 27, Left = 37, Up = 38, Right = 39, Down = 40;
-}
-namespace Shift {
-constexpr int None = 0, Shift = 1, Ctrl = 2, Alt = 4;
-}
 
 class EditorGame : public PlaceGame {
 public:
@@ -52,7 +46,7 @@ public:
     }
 
     // A key on the position panel, which holds the focus.
-    void press(int keyCode, int shift = Shift::None) { platform().keyDown(panel(), keyCode, shift); }
+    void press(int keyCode, int shift = ShiftMask::None) { platform().keyDown(panel(), keyCode, shift); }
     // A key with the focus on the window itself.
     void pressOnWindow(int keyCode, int shift)
     {
@@ -62,8 +56,8 @@ public:
         e.shift = shift;
         platform().raiseEvent(g().frmMain, e);
     }
-    void undo() { pressOnWindow('Z', Shift::Ctrl); }
-    void redo() { pressOnWindow('Y', Shift::Ctrl); }
+    void undo() { pressOnWindow('Z', ShiftMask::Control); }
+    void redo() { pressOnWindow('Y', ShiftMask::Control); }
 
     // Moves object n by (dx, dy) window pixels through the panel and stores it, the question answered Yes.
     void moveAndStore(int n, int dx, int dy)
@@ -79,6 +73,6 @@ public:
             press(KeyCode::Down);
         }
         platform().answerNext(6);
-        press(KeyCode::Enter);
+        press(KeyCode::Return);
     }
 };

@@ -21,7 +21,7 @@ const QStringList kPlace = {"[01]", "Onload=playonload", "Image1=" + image(10, 2
 
 struct Key {
     int code;
-    int shift = Shift::None;
+    int shift = ShiftMask::None;
 };
 
 struct MoveCase {
@@ -39,7 +39,7 @@ const MoveCase kMoves[] = {
     {"F makes the step 10", "1", {{'F'}, {KeyCode::Right}, {KeyCode::Down}}, 10, 10, "10"},
     {"F again gives 1", "1", {{'F'}, {'F'}, {KeyCode::Left}}, -1, 0, "1"},
     {"F makes any other step 10", "3", {{'F'}, {KeyCode::Up}}, 0, -10, "10"},
-    {"F with Shift is F", "10", {{'F', Shift::Shift}, {KeyCode::Right}}, 1, 0, "1"},
+    {"F with Shift is F", "10", {{'F', ShiftMask::Shift}, {KeyCode::Right}}, 1, 0, "1"},
     {"F on a step that is no number makes it 10", "schnell", {{'F'}, {KeyCode::Down}}, 0, 10, "10"},
     {"a negative step moves the other way", "-4", {{KeyCode::Right}}, -4, 0, "-4"},
     {"H twice, other keys and Escape move nothing", "5", {{'H'}, {'H'}, {'X'}, {KeyCode::Escape}, {KeyCode::Right}}, 0, 0, "5"},
@@ -119,7 +119,7 @@ TEST(PanelNumber, NAndBCountWithoutCheckingAndTheNextActionSaysThereIsNoSuchObje
     MainWindow& w = game.g().frmMain;
     game.openPanelOn(1);
     game.press('N');
-    game.press('N', Shift::Shift);
+    game.press('N', ShiftMask::Shift);
     EXPECT_EQ(w.cmdInfo.text(), "3");
     EXPECT_TRUE(game.platform().boxes().empty());
     game.press(KeyCode::Right);
@@ -203,7 +203,7 @@ TEST(PanelStore, AtScaleTwoStoresDesignPixelsWithHalvesToEvenAndWritesNothingEls
     w.cmdSpeed.setText("31");
     game.press(KeyCode::Right);
     game.platform().answerNext(MsgResult::Yes);
-    game.press(KeyCode::Enter);
+    game.press(KeyCode::Return);
 
     ASSERT_EQ(game.platform().boxes().size(), 1u);
     const HeadlessPlatform::ShownBox& question = game.platform().boxes()[0];
@@ -264,7 +264,7 @@ TEST(PanelStore, HiddenThenOkAnsweredNoShowsTheObjectAndWritesNothing)
     game.press('H');
     EXPECT_FALSE(game.object(2).visible());
     game.platform().answerNext(MsgResult::No);
-    game.press(KeyCode::Enter);
+    game.press(KeyCode::Return);
     EXPECT_TRUE(game.object(2).visible());
     EXPECT_EQ(game.script(), before);
     EXPECT_EQ(game.platform().boxes().size(), 1u);
@@ -279,7 +279,7 @@ TEST(PanelStore, APositionBeyondSixteenBitsIsTheMessageAndNothingIsWritten)
     game.g().frmMain.cmdSpeed.setText("40000");
     game.press(KeyCode::Right);
     game.platform().answerNext(MsgResult::Yes);
-    game.press(KeyCode::Enter);
+    game.press(KeyCode::Return);
     EXPECT_EQ(game.platform().boxTexts().last(), "Bild Nummer 1 existiert nicht");
     EXPECT_TRUE(game.object(1).visible()) << "shown before the store failed";
     EXPECT_EQ(game.script(), before);
@@ -294,7 +294,7 @@ TEST(PanelStore, AFileThatCannotBeWrittenIsReported)
     game.platform().answerNext(MsgResult::Yes);
     {
         FileSizeLimit full(50);
-        game.press(KeyCode::Enter);
+        game.press(KeyCode::Return);
     }
     EXPECT_EQ(game.script(), before);
     ASSERT_EQ(game.platform().boxes().size(), 2u);
@@ -329,7 +329,7 @@ TEST(PanelKeys, TheNumberBoxesKeepTheirOwnKeys)
     game.openPanelOn(1);
     const double left = game.object(1).left();
     for (Control* box : {&w.cmdInfo, &w.cmdSpeed}) {
-        for (int key : {int('N'), int('B'), int('F'), KeyCode::Right, KeyCode::Escape, KeyCode::Enter})
+        for (int key : {int('N'), int('B'), int('F'), KeyCode::Right, KeyCode::Escape, KeyCode::Return})
             game.platform().keyDown(*box, key);
     }
     EXPECT_EQ(w.cmdInfo.text(), "1");
