@@ -1,9 +1,7 @@
-// What the fuzz targets share: a check that aborts with a message (a finding), and the split of an input
-// into lines.
+// What the fuzz targets share: a check that aborts with a message (a finding), and the input as bytes.
 #pragma once
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>

@@ -4,7 +4,6 @@
 #include "script/status.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {

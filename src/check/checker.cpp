@@ -5,7 +5,6 @@
 #include "check/gamefiles.h"
 #include "check/staticcheck.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace {

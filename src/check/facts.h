@@ -9,7 +9,6 @@
 #include <QMap>
 #include <QSet>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <limits>
 

@@ -12,7 +12,6 @@
 #include "support/headless_game.h"
 #include "toolkit/events.h"
 
-#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>

@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -20,7 +19,6 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QThread>
-#include <QUrl>
 
 // A session that ends (the player logs out, the machine shuts down) must never wait on the game: the session
 // manager may forbid questions, and a question nobody answers would hold the logout. The game ends at once.

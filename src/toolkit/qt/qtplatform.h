@@ -10,7 +10,6 @@
 
 #include "toolkit/platform.h"
 
-#include <QPointer>
 #include <exception>
 #include <functional>
 #include <memory>
