@@ -53,17 +53,6 @@ QString foldText(QStringView text)
     return trimBlanks(text).toString().toCaseFolded();
 }
 
-// A name or value holds no line break: what follows one would start a new line of the file and could never
-// be read back as part of it.
-QString oneLine(const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n')
-            return text.first(i);
-    }
-    return text;
-}
-
 QStringView unquoted(QStringView value)
 {
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
@@ -494,9 +483,11 @@ void IniFile::removeEntry(uint32_t section, uint32_t line)
 
 bool IniFile::setEntry(const QString& section, const QString& key, const std::optional<QString>& value)
 {
-    const QString sectionName = oneLine(section);
-    const QString keyName = oneLine(key);
-    const std::optional<QString> stored = value ? std::optional(oneLine(*value)) : std::nullopt;
+    // A name or value holds no line break: what follows one would start a new line of the file and could
+    // never be read back as part of it.
+    const QString sectionName = firstLine(section);
+    const QString keyName = firstLine(key);
+    const std::optional<QString> stored = value ? std::optional(firstLine(*value)) : std::nullopt;
     if (trimBlanks(keyName).isEmpty())
         return false;
     // A write before it may have taken away or joined the line whose end set the style.

@@ -170,6 +170,15 @@ QByteArrayView lineEndBytes(LineEnd end)
     return {};
 }
 
+QString firstLine(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n')
+            return text.first(i);
+    }
+    return text;
+}
+
 LineSpan lineAt(QByteArrayView bytes, qsizetype start)
 {
     const char* data = bytes.data();

@@ -75,6 +75,9 @@ struct LineSpan {
 };
 LineSpan lineAt(QByteArrayView bytes, qsizetype start);
 
+// The text before its first CR or LF: what of a name or value fits on one line of a file.
+QString firstLine(const QString& text);
+
 TextFile decodeTextFile(QByteArrayView bytes);
 QByteArray encodeTextFile(const TextFile& file);
 

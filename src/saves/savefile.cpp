@@ -18,21 +18,11 @@ namespace {
 
 const QString kSavesFolder = QStringLiteral("\\data\\Spielstände");
 
-// A name or value ends at a line break, as a profile write keeps it.
-QString oneLine(const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r' || text[i] == u'\n')
-            return text.first(i);
-    }
-    return text;
-}
-
 // A value as the slot file must hold it to read back exactly: in quotes where reading would drop blanks
 // around it or a pair of quotes that belongs to it.
 QString storedValue(const QString& value)
 {
-    const QString line = oneLine(value);
+    const QString line = firstLine(value);
     const bool enclosed = line.size() >= 2 && (line.front() == u'"' || line.front() == u'\'') && line.back() == line.front();
     if (enclosed || trimBlanks(line).size() != line.size())
         return u'"' + line + u'"';
