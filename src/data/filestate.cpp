@@ -1,5 +1,6 @@
 #include "filestate.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -138,6 +139,12 @@ int64_t clockNow()
     timespec now;
     clock_gettime(CLOCK_REALTIME, &now);
     return nanoseconds(now);
+}
+
+bool settled(const FileStamp& stamp, int64_t at)
+{
+    constexpr int64_t kSettleTime = 2'000'000'000;
+    return at - std::max(stamp.modified, stamp.changed) > kSettleTime;
 }
 
 namespace changeWatch {

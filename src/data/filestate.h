@@ -2,7 +2,8 @@
 // same. A stamp is a file's identity and state (device, inode, size, modification and change time in
 // nanoseconds); a change watch (Linux inotify) reports any change made to a file after the watch was set,
 // by any program, before the change's write call returns. The profile cache (profile.cpp) checks both; the
-// atomic writer (atomicfile.h) stamps what it wrote; both hold their open files in a Descriptor. Touches
+// atomic writer (atomicfile.h) stamps what it wrote; the toolkit keeps decoded pictures by their stamp
+// (toolkit/picture.h). The profile reader and the writer hold their open files in a Descriptor. Touches
 // nothing but the file system.
 #pragma once
 
@@ -45,6 +46,13 @@ std::optional<FileStamp> stampOfOpenFile(int fd);
 
 // The real-time clock in nanoseconds, the clock file times are taken from.
 int64_t clockNow();
+
+// File systems take file times from a coarse clock (a few milliseconds on Linux, two seconds on FAT), so a
+// file changed again within one tick to the same size keeps its stamp. True when the moment `at` (clock
+// time) lies more than two seconds after the file's last change, so that a copy of its bytes read then can
+// be trusted by the stamp alone. The change time counts too: copying tools write a file and then set its
+// modification time back.
+bool settled(const FileStamp& stamp, int64_t at);
 
 // The change watches of this process. A watch belongs to an open file (so it is on the very file that was
 // read or written, even when its path changes at once); nothing when the system gives none or when the file

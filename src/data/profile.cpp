@@ -28,18 +28,9 @@ bool existsAtAll(const QString& realPath)
     return ::stat(QFile::encodeName(realPath).constData(), &st) == 0;
 }
 
-// File systems take file times from a coarse clock (a few milliseconds on Linux, two seconds on FAT), so a
-// file changed again within one tick to the same size keeps its stamp. A cached file whose bytes were read
-// less than this after its last change is therefore not trusted by its stamp alone: a change watch set
-// before its bytes were read tells whether it changed since, and where there is none (network file
-// systems) its bytes are compared on every read until a read lies safely after the change. The change time
-// counts too: copying tools write a file and then set its modification time back.
-constexpr int64_t kRacyWindow = 2'000'000'000;
-
-bool settled(const FileStamp& stamp, int64_t verifiedAt)
-{
-    return verifiedAt - std::max(stamp.modified, stamp.changed) > kRacyWindow;
-}
+// A cached file whose bytes were read before its stamp had settled (filestate.h) is not trusted by its stamp
+// alone: a change watch set before its bytes were read tells whether it changed since, and where there is
+// none (network file systems) its bytes are compared on every read until a read lies safely after the change.
 
 [[noreturn]] void throwTooLarge(const QString& realPath, int64_t size)
 {

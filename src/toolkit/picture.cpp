@@ -5,6 +5,7 @@
 #include "toolkit/picture.h"
 
 #include "data/errors.h"
+#include "data/filestate.h"
 
 #include <QFile>
 #include <QHash>
@@ -14,10 +15,8 @@
 #include <algorithm>
 #include <optional>
 #include <chrono>
-#include <ctime>
 #include <future>
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -60,44 +59,24 @@ QImage readImage(const QString& realPath)
     return image;
 }
 
-// A file as the file system reports it: what changes whenever the file is written or replaced.
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    int64_t modified = 0; // ns
-    int64_t changed = 0;  // ns
-    bool operator==(const FileIdentity&) const = default;
-};
-
-int64_t nanoseconds(const timespec& time) { return int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec; }
-
-// The identity as the file is about to be read, and the moment it is read.
-struct FileIdentityAt {
-    FileIdentity identity;
+// The file's stamp (what changes whenever the file is written or replaced) as it is about to be read, and
+// the moment it is read.
+struct StampAt {
+    FileStamp stamp;
     int64_t readAt = 0; // ns, clock time
 };
 
-std::optional<FileIdentityAt> identityOf(const QString& realPath)
+std::optional<StampAt> stampNow(const QString& realPath)
 {
-    struct stat st;
-    if (::stat(QFile::encodeName(realPath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    const std::optional<FileStamp> stamp = stampOfPath(QFile::encodeName(realPath));
+    if (!stamp)
         return std::nullopt;
-    timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
-    return FileIdentityAt{FileIdentity{st.st_dev, st.st_ino, st.st_size, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)},
-                          nanoseconds(now)};
+    return StampAt{*stamp, clockNow()};
 }
 
-// File times come from a coarse clock (a few milliseconds on Linux, two seconds on FAT), so a file written
-// twice within one tick to the same size keeps its identity. A file read that soon after its last change is
-// therefore not kept: it is decoded again at every load until it has stood still for this long.
-constexpr int64_t kSettleTime = 2'000'000'000;
-
-bool settled(const FileIdentityAt& file)
-{
-    return file.readAt - std::max(file.identity.modified, file.identity.changed) > kSettleTime;
-}
+// A file read before its stamp had settled (filestate.h) is not kept: it is decoded again at every load
+// until it has stood still long enough.
+bool settled(const StampAt& file) { return settled(file.stamp, file.readAt); }
 
 // What is kept of a decoded file: the image, and for a pointer its hot spot.
 struct Decoded {
@@ -112,13 +91,13 @@ enum class Use { Picture, Pointer };
 // decoded on the calling one.
 class DecodedFiles {
 public:
-    const Decoded* find(const QString& realPath, Use use, const FileIdentity& identity)
+    const Decoded* find(const QString& realPath, Use use, const FileStamp& stamp)
     {
         Files& files = files_[int(use)];
         auto it = files.find(realPath);
         if (it == files.end())
             return nullptr;
-        if (!(it->identity == identity)) {
+        if (!(it->stamp == stamp)) {
             forget(files, it);
             return nullptr;
         }
@@ -126,7 +105,7 @@ public:
         return &it->decoded;
     }
 
-    void keep(const QString& realPath, Use use, const FileIdentity& identity, const Decoded& decoded)
+    void keep(const QString& realPath, Use use, const FileStamp& stamp, const Decoded& decoded)
     {
         Files& files = files_[int(use)];
         if (auto it = files.find(realPath); it != files.end())
@@ -136,7 +115,7 @@ public:
             return; // one huge picture must not push out a whole game's worth of small ones
         while (bytes_ + bytes > kDecodedPicturesLimit && forgetLeastRecentlyUsed()) {
         }
-        files.insert(realPath, Kept{identity, decoded, bytes, ++uses_});
+        files.insert(realPath, Kept{stamp, decoded, bytes, ++uses_});
         bytes_ += bytes;
     }
 
@@ -151,7 +130,7 @@ public:
 
 private:
     struct Kept {
-        FileIdentity identity;
+        FileStamp stamp;
         Decoded decoded;
         qint64 bytes = 0;
         uint64_t lastUse = 0;
@@ -220,10 +199,10 @@ QThreadPool& decoders()
     return pool;
 }
 
-// Decodes started ahead of their loads, by real path, each with the identity its file had when it began.
+// Decodes started ahead of their loads, by real path, each with the stamp its file had when it began.
 // Only the user-interface thread looks at them; the decodes run on the pool.
 struct DecodeAhead {
-    FileIdentityAt file;
+    StampAt file;
     std::shared_future<QImage> image;
 };
 
@@ -234,7 +213,7 @@ QHash<QString, DecodeAhead>& decodesAhead()
 }
 
 // What a decode started ahead for this very file gave, waiting for it if need be; the decode is used up.
-std::optional<QImage> takeDecodedAhead(const QString& realPath, const FileIdentity& identity)
+std::optional<QImage> takeDecodedAhead(const QString& realPath, const FileStamp& stamp)
 {
     auto it = decodesAhead().find(realPath);
     if (it == decodesAhead().end())
@@ -242,7 +221,7 @@ std::optional<QImage> takeDecodedAhead(const QString& realPath, const FileIdenti
     const DecodeAhead ahead = *it;
     decodesAhead().erase(it);
     const QImage image = ahead.image.get();
-    if (image.isNull() || !(ahead.file.identity == identity))
+    if (image.isNull() || !(ahead.file.stamp == stamp))
         return std::nullopt;
     return image;
 }
@@ -257,7 +236,7 @@ void keepFinishedDecodes()
         }
         const QImage image = it->image.get();
         if (!image.isNull() && settled(it->file))
-            decodedFiles().keep(it.key(), Use::Picture, it->file.identity, Decoded{image, {}});
+            decodedFiles().keep(it.key(), Use::Picture, it->file.stamp, Decoded{image, {}});
         it = decodesAhead().erase(it);
     }
 }
@@ -266,27 +245,27 @@ void keepFinishedDecodes()
 
 Picture loadPicture(const QString& realPath)
 {
-    const std::optional<FileIdentityAt> file = identityOf(realPath);
+    const std::optional<StampAt> file = stampNow(realPath);
     if (!file)
         throw unreadable(realPath);
-    if (const Decoded* kept = decodedFiles().find(realPath, Use::Picture, file->identity))
+    if (const Decoded* kept = decodedFiles().find(realPath, Use::Picture, file->stamp))
         return Picture{kept->image, realPath};
-    const std::optional<QImage> ahead = takeDecodedAhead(realPath, file->identity);
+    const std::optional<QImage> ahead = takeDecodedAhead(realPath, file->stamp);
     const Decoded decoded{ahead ? *ahead : readImage(realPath), {}};
     if (settled(*file))
-        decodedFiles().keep(realPath, Use::Picture, file->identity, decoded);
+        decodedFiles().keep(realPath, Use::Picture, file->stamp, decoded);
     return Picture{decoded.image, realPath};
 }
 
 Pointer loadPointer(const QString& realPath)
 {
-    const std::optional<FileIdentityAt> file = identityOf(realPath);
+    const std::optional<StampAt> file = stampNow(realPath);
     if (!file)
         throw unreadable(realPath);
-    const Decoded* kept = decodedFiles().find(realPath, Use::Pointer, file->identity);
+    const Decoded* kept = decodedFiles().find(realPath, Use::Pointer, file->stamp);
     const Decoded decoded = kept ? *kept : decodePointer(realPath);
     if (!kept && settled(*file))
-        decodedFiles().keep(realPath, Use::Pointer, file->identity, decoded);
+        decodedFiles().keep(realPath, Use::Pointer, file->stamp, decoded);
     return Pointer{Pointer::Shape::Custom, decoded.image, decoded.hotspot, realPath};
 }
 
@@ -294,8 +273,8 @@ void decodeAhead(const QStringList& realPaths)
 {
     keepFinishedDecodes();
     for (const QString& path : realPaths) {
-        const std::optional<FileIdentityAt> file = identityOf(path);
-        if (!file || decodedFiles().find(path, Use::Picture, file->identity) || decodesAhead().contains(path))
+        const std::optional<StampAt> file = stampNow(path);
+        if (!file || decodedFiles().find(path, Use::Picture, file->stamp) || decodesAhead().contains(path))
             continue;
         auto decoded = std::make_shared<std::promise<QImage>>();
         decodesAhead().insert(path, DecodeAhead{*file, decoded->get_future().share()});

@@ -2,7 +2,7 @@
 // custom pointer (cursor) over a control. A picture is a decoded image; the empty picture is a null one.
 // Loading reads JPEG, PNG, bitmap, icon and cursor files; a missing or unreadable file throws RuntimeError.
 //
-// Decoded files are kept, so that a place seen before shows at once: by real path and the file's identity
+// Decoded files are kept, so that a place seen before shows at once: by real path and the file's stamp
 // as the file system reports it (device, inode, size, modification and change time), checked on every load,
 // so a file that was drawn again is read afresh; a file changed in the last two seconds is not kept at all,
 // since file times are too coarse to tell two writes that close apart. What is kept is bounded
