@@ -19,8 +19,7 @@ read -r hut_x hut_y <<<"$(e2e_object_point 01 2 32 24)"
 
 e2e_start_program
 e2e_wait_window "$(e2e_skin_caption)" >/dev/null
-box="$(e2e_wait_message_box 20)" || exit 1
-sleep 0.5
+box="$(e2e_wait_message_box)" || exit 1
 boxes="$(e2e_message_boxes)"
 [ "$(printf '%s\n' "$boxes" | wc -l)" = 1 ] || e2e_fail "more than one box: $boxes"
 for part in "Fabelkraft"$'\t' "Bild 01" '\data\skript.txt' "Image1, Feld 9" "fehlt.png" "Image3, Feld 4" "unten"; do
@@ -31,20 +30,18 @@ e2e_key Return "$box"
 # The place is there behind the box: its picture, and its Onload greeting on the status line (the demo's
 # status line lies below the place area, design 32,536, 640 by 40, light text on a dark ground; at 1366 by
 # 768 the design is centred 171 pixels from the left at its own size).
-shot="$(e2e_screenshot clearing)"
-e2e_region_matches "$shot" "$area_x" "$area_y" "$area_w" "$area_h" "$E2E_GAME/data/bilder/01.jpg" 25 ||
-    e2e_fail "the place area does not show place 01"
-text_pixels="$(convert "$shot" -crop "640x40+$((171 + 32))+536" +repage -fuzz 20% -fill white -opaque "#FAEAC8" \
-    -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:)"
-[ "$text_pixels" -ge 100 ] || e2e_fail "no greeting on the status line: the Onload script did not run"
+place_shows() { e2e_region_matches "$1" "$area_x" "$area_y" "$area_w" "$area_h" "$E2E_GAME/data/bilder/$2.jpg" "$3"; }
+clearing_greets() {
+    place_shows "$1" 01 25 || e2e_fail "the place area does not show place 01"
+    local text_pixels
+    text_pixels="$(convert "$1" -crop "640x40+$((171 + 32))+536" +repage -fuzz 20% -fill white -opaque "#FAEAC8" \
+        -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:)"
+    [ "$text_pixels" -ge 100 ] || e2e_fail "no greeting on the status line: the Onload script did not run"
+}
+e2e_expect_screen 30 clearing clearing_greets
 e2e_program_running || e2e_fail "the program ended"
 
 e2e_click "$hut_x" "$hut_y"
-for _ in $(seq 30); do
-    shot="$(e2e_screenshot hut)"
-    e2e_region_matches "$shot" "$area_x" "$area_y" "$area_w" "$area_h" "$E2E_GAME/data/bilder/02.jpg" 20 && break
-done
-e2e_region_matches "$shot" "$area_x" "$area_y" "$area_w" "$area_h" "$E2E_GAME/data/bilder/02.jpg" 20 ||
-    e2e_fail "the way to the hut did not lead there"
+e2e_expect_screen 30 hut place_shows 02 20 || e2e_fail "the way to the hut did not lead there"
 [ "$(e2e_message_boxes | wc -l)" = 1 ] || e2e_fail "another box came up: $(e2e_message_boxes)"
 e2e_pass

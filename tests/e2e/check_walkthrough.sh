@@ -60,21 +60,20 @@ slot_middle() { # skin slot: the middle of the inventory slot
 wait_for_place() { # skin place step
     local x y w h share=100
     read -r x y w h <<<"$(place_area "$1")"
-    for _ in $(seq 1 80); do
+    place_shows() {
         e2e_program_running || e2e_fail "the program ended before step $3"
-        import -display "$DISPLAY" -window root "$E2E_TMP/now.png" 2>/dev/null
-        share="$(e2e_region_difference "$E2E_TMP/now.png" $((x + 4)) $((y + 4)) $((w - 8)) $((h - 8)) \
+        share="$(e2e_region_difference "$(e2e_snap now)" $((x + 4)) $((y + 4)) $((w - 8)) $((h - 8)) \
             "$(e2e_game_file "data/bilder/$2.jpg")" 20)"
-        [ "$share" -le 25 ] && return 0
-        sleep 0.25
-    done
+        [ "$share" -le 25 ]
+    }
+    e2e_until 60 place_shows "$@" && return 0
     cp "$E2E_TMP/now.png" "$E2E_TMP/step$3.png"
     e2e_fail "before step $3 the place area does not show place $2 in the skin $1 ($share% differ)"
 }
 
 e2e_start_display 1366x768x24
 e2e_start_program
-e2e_wait_window "$(e2e_skin_caption)" >/dev/null
+e2e_wait_window "$(e2e_skin_caption)" >/dev/null || exit 1
 
 n=0
 while IFS=$'\t' read -r action place object slot skin video; do
@@ -88,22 +87,21 @@ while IFS=$'\t' read -r action place object slot skin video; do
         ;;
     use)
         read -r x y <<<"$(slot_middle "$skin" "$slot")"
-        xdotool mousemove --sync "$x" "$y" && xdotool click --repeat 2 --delay 100 1
+        e2e_double_click "$x" "$y"
         sleep 0.3
         read -r x y <<<"$(object_middle "$skin" "$place" "$object")"
         e2e_click "$x" "$y"
         ;;
     itemScript)
         read -r x y <<<"$(slot_middle "$skin" "$slot")"
-        xdotool mousemove --sync "$x" "$y" && xdotool click --repeat 2 --delay 100 1
+        e2e_double_click "$x" "$y"
         ;;
     *) e2e_fail "the demo's walkthrough has a step the test cannot make: $action" ;;
     esac
     sleep 0.5
 done <"$E2E_TMP/steps.tsv"
 
-e2e_wait_exit 30 >"$E2E_TMP/status"
-status="$(cat "$E2E_TMP/status")"
-[ "$status" = 0 ] || e2e_fail "the last step of the walkthrough did not end the game (status $status)"
+e2e_wait_exit 60
+[ "$E2E_STATUS" = 0 ] || e2e_fail "the last step of the walkthrough did not end the game (status $E2E_STATUS)"
 [ -z "$(e2e_message_boxes)" ] || e2e_fail "message boxes came up: $(e2e_message_boxes)"
 e2e_pass

@@ -33,50 +33,54 @@ status_text_pixels() {
         -fill white -opaque "#$STATUS_TEXT_COLOUR" -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
-# Takes shots until the region differs from the previous shot, up to about 20 s; prints the changed shot.
+# Takes settled shots until the region differs from the previous shot, up to 30 s; prints the changed shot.
 shot_after_change() {
     local previous="$1" name="$2" x="$3" y="$4" w="$5" h="$6" now
-    for _ in $(seq 30); do
-        now="$(e2e_screenshot "$name")"
-        if e2e_region_differs "$previous" "$now" "$x" "$y" "$w" "$h"; then
-            echo "$now"
-            return 0
-        fi
-    done
-    e2e_fail "nothing changed on screen for $name"
+    changed() { now="$(e2e_screenshot "$name")" && e2e_region_differs "$previous" "$now" "$x" "$y" "$w" "$h"; }
+    e2e_until 30 changed || e2e_fail "nothing changed on screen for $name"
+    echo "$now"
 }
 
 # Waits for the question of the store button, checks what it asks and answers OK.
 answer_question_ok() {
     local box
-    box="$(e2e_wait_message_box 20)" || exit 1
+    box="$(e2e_wait_message_box)" || exit 1
     case "$(e2e_message_boxes | tail -n 1)" in
         "Code eintragen"$'\t'"Sind sie sich, das sie diesen Code eintragen möchten?") ;;
         *) e2e_fail "the store button asked something else: $(e2e_message_boxes)" ;;
     esac
     e2e_key Return "$box"
+    e2e_wait_gone "$box"
 }
 
-# A popup-menu entry by its place in the menu, with the keyboard, as an author may choose it.
+# A popup-menu entry by its place in the menu, with the keyboard, as an author may choose it, once the
+# menu shows.
 choose_entry() {
     local n="$1"
-    sleep 0.5
+    e2e_wait_menu >/dev/null || exit 1
     for _ in $(seq "$n"); do xdotool key Down; done
     xdotool key Return
 }
 
 # Wait for place 01 and its greeting.
-for _ in $(seq 30); do
-    shot=$(e2e_screenshot start)
-    e2e_region_matches "$shot" "$BILD_X" "$BILD_Y" "$BILD_W" "$BILD_H" "$E2E_GAME/data/bilder/01.jpg" 20 && break
-done
+greeted() {
+    e2e_region_matches "$1" "$BILD_X" "$BILD_Y" "$BILD_W" "$BILD_H" "$E2E_GAME/data/bilder/01.jpg" 20 &&
+        [ "$(status_text_pixels "$1")" -ge 100 ]
+}
+e2e_expect_screen 30 start greeted || e2e_fail "place 01 and its greeting did not show"
+shot="$E2E_SHOT"
 
 # ---- the signpost's action script, edited and stored
 
 read -r SIGN_X SIGN_Y <<<"$(e2e_object_point 01 1 60 30)"
 e2e_click "$SIGN_X" "$SIGN_Y"
-old_status=$(shot_after_change "$shot" old-sign "$STATUS_X" "$STATUS_Y" "$STATUS_W" "$STATUS_H")
-old_pixels=$(status_text_pixels "$old_status")
+# The signpost's text: a text on the status line other than the greeting (which may leave the line before
+# the click is answered).
+says_something_new() {
+    [ "$(status_text_pixels "$1")" -ge 100 ] && e2e_region_differs "$shot" "$1" "$STATUS_X" "$STATUS_Y" "$STATUS_W" "$STATUS_H"
+}
+e2e_expect_screen 30 old-sign says_something_new || e2e_fail "the signpost said nothing"
+old_pixels=$(status_text_pixels "$E2E_SHOT")
 
 before="$(e2e_screenshot before-panel)"
 e2e_click "$SIGN_X" "$SIGN_Y" 3
@@ -89,21 +93,19 @@ e2e_click $((CODE_X + 8 + 280)) $((CODE_Y + 72 + 40)) # into the code box
 sleep 0.3
 xdotool key ctrl+a
 xdotool type --delay 20 "$NEW_SCRIPT"
-sleep 0.5
+typing_shows() { e2e_region_differs "$panel" "$1" "$CODE_X" $((CODE_Y + 72)) 577 81; }
+e2e_expect_screen 20 typed typing_shows || e2e_fail "the code box shows no typing"
+# The whole text is typed before the store button is clicked: its last letters are in the code box once the
+# box stops changing.
 typed="$(e2e_screenshot typed)"
-e2e_region_differs "$panel" "$typed" "$CODE_X" $((CODE_Y + 72)) 577 81 || e2e_fail "the code box shows no typing"
 e2e_click $((CODE_X + 520 + 32)) $((CODE_Y + 8 + 12)) # "eintragen"
 answer_question_ok
 
-stored=""
-for _ in $(seq 50); do
-    stored="$(e2e_ini_get "$SCRIPT" 01 Aktion1)"
-    [ "$stored" = "$NEW_SCRIPT" ] && break
-    sleep 0.1
-done
-[ "$stored" = "$NEW_SCRIPT" ] || e2e_fail "the script file holds Aktion1=$stored"
+stored() { [ "$(e2e_ini_get "$SCRIPT" 01 Aktion1)" = "$NEW_SCRIPT" ]; }
+e2e_until 30 stored || e2e_fail "the script file holds Aktion1=$(e2e_ini_get "$SCRIPT" 01 Aktion1)"
+panel_gone() { e2e_region_differs "$panel" "$1" "$CODE_X" "$CODE_Y" 597 157; }
+e2e_expect_screen 20 after-store panel_gone || e2e_fail "the panel stayed after storing"
 after_store="$(e2e_screenshot after-store)"
-e2e_region_differs "$panel" "$after_store" "$CODE_X" "$CODE_Y" 597 157 || e2e_fail "the panel stayed after storing"
 
 # The direct-input panel opens over the place, follows the pointer that drags it by its surface (between
 # its caption and the code box), and closes with "schließen".
@@ -116,23 +118,31 @@ for step in 1 2 3 4; do
     sleep 0.1
 done
 xdotool mouseup 1
-dragged=$(shot_after_change "$direct" dragged $((CODE_X + DX)) $((CODE_Y + DY)) 597 157)
 # The code box is white: at its new place, and the old place of its top left corner shows something else.
-e2e_expect_pixel "$dragged" $((CODE_X + DX + 20)) $((CODE_Y + DY + 72 + 40)) FFFFFF 8 "the dragged code box"
-e2e_colour_near "$(e2e_pixel "$dragged" $((CODE_X + 10)) $((CODE_Y + 75)))" FFFFFF 8 &&
-    e2e_fail "the code panel did not move with the pointer"
+dragged_there() {
+    e2e_expect_pixel "$1" $((CODE_X + DX + 20)) $((CODE_Y + DY + 72 + 40)) FFFFFF 8 "the dragged code box"
+    e2e_colour_near "$(e2e_pixel "$1" $((CODE_X + 10)) $((CODE_Y + 75)))" FFFFFF 8 &&
+        e2e_fail "the code panel did not move with the pointer"
+    return 0
+}
+e2e_expect_screen 30 dragged dragged_there
+dragged="$(e2e_screenshot dragged)"
 e2e_click $((CODE_X + DX + 520 + 32)) $((CODE_Y + DY + 40 + 12)) # "schließen"
 closed=$(shot_after_change "$dragged" closed $((CODE_X + DX)) $((CODE_Y + DY)) 597 157)
 # The next opening centres the panel across the place again; its top stays where the drag left it.
 CODE_Y=$((CODE_Y + DY))
 
-# The signpost now says the new text: a much shorter one than before.
+# The signpost now says the new text: a much shorter one than before (the old one may still show, or have
+# left the line, when the click is answered).
 e2e_click "$SIGN_X" "$SIGN_Y"
-new_status=$(shot_after_change "$closed" new-sign "$STATUS_X" "$STATUS_Y" "$STATUS_W" "$STATUS_H")
-new_pixels=$(status_text_pixels "$new_status")
-[ "$new_pixels" -ge 30 ] || e2e_fail "no text on the status line after the click ($new_pixels text pixels)"
-[ $((new_pixels * 2)) -lt "$old_pixels" ] ||
-    e2e_fail "the status line does not show the short new text ($new_pixels text pixels, before $old_pixels)"
+says_new_text() {
+    local pixels
+    pixels=$(status_text_pixels "$1")
+    [ "$pixels" -ge 30 ] || e2e_fail "no text on the status line after the click ($pixels text pixels)"
+    [ $((pixels * 2)) -lt "$old_pixels" ] ||
+        e2e_fail "the status line does not show the short new text ($pixels text pixels, before $old_pixels)"
+}
+e2e_expect_screen 30 new-sign says_new_text
 
 # ---- a new Image through "Image hinzufügen"
 
@@ -145,18 +155,11 @@ shot_after_change "$before" add-panel "$CODE_X" "$CODE_Y" 597 157 >/dev/null
 e2e_click $((CODE_X + 520 + 32)) $((CODE_Y + 8 + 12)) # "hinzufügen"
 answer_question_ok
 template="0;0;True;1;1;1;1;False;aktionen\\BEISPIEL.jpg;True;z.cur"
-for _ in $(seq 50); do
-    [ "$(e2e_ini_get "$SCRIPT" 01 "Image$n")" = "$template" ] && break
-    sleep 0.1
-done
-[ "$(e2e_ini_get "$SCRIPT" 01 "Image$n")" = "$template" ] || e2e_fail "Image$n is not the new-Image template"
-added=""
-for _ in $(seq 30); do
-    added="$(e2e_screenshot added)"
-    e2e_region_matches "$added" $((BILD_X + 1)) $((BILD_Y + 1)) 96 48 "$E2E_GAME/data/aktionen/BEISPIEL.jpg" 20 && break
-    added=""
-done
-[ -n "$added" ] || e2e_fail "the new object does not show at the top left of the place"
+added_to_file() { [ "$(e2e_ini_get "$SCRIPT" 01 "Image$n")" = "$template" ]; }
+e2e_until 30 added_to_file || e2e_fail "Image$n is not the new-Image template"
+object_shows() { e2e_region_matches "$1" $((BILD_X + 1)) $((BILD_Y + 1)) 96 48 "$E2E_GAME/data/aktionen/BEISPIEL.jpg" 20; }
+e2e_expect_screen 30 added object_shows || e2e_fail "the new object does not show at the top left of the place"
+added="$(e2e_screenshot added)"
 
 # ---- the bug-report panel and its address on the clipboard
 
@@ -166,12 +169,8 @@ toolbar_click 912 137
 bug=$(shot_after_change "$added" bug-panel "$BUG_X" "$BUG_Y" 477 205)
 e2e_click $((BUG_X + 16 + 108)) $((BUG_Y + 184 + 8)) # "Emailadresse kopieren"
 copied=""
-for _ in $(seq 50); do
-    copied="$(timeout 5 xclip -selection clipboard -o 2>/dev/null)"
-    [ "$copied" = "$ADDRESS" ] && break
-    sleep 0.1
-done
-[ "$copied" = "$ADDRESS" ] || e2e_fail "the clipboard holds '$copied', not '$ADDRESS'"
+address_copied() { copied="$(timeout 5 xclip -selection clipboard -o 2>/dev/null)"; [ "$copied" = "$ADDRESS" ]; }
+e2e_until 30 address_copied || e2e_fail "the clipboard holds '$copied', not '$ADDRESS'"
 shot_after_change "$bug" copied "$STATUS_X" "$STATUS_Y" "$STATUS_W" "$STATUS_H" >/dev/null
 e2e_click $((BUG_X + 248 + 108)) $((BUG_Y + 184 + 8)) # "OK"
 shot_after_change "$bug" bug-closed "$BUG_X" "$BUG_Y" 477 205 >/dev/null

@@ -30,9 +30,8 @@ sleep 2 # the first place's own fade is over
 e2e_program_running || e2e_fail "the program ended before the click"
 
 e2e_click "$sign_x" "$sign_y"
-e2e_wait_exit 10 >"$E2E_TMP/status" # not in a subshell: the program is a child of this shell only
-status="$(cat "$E2E_TMP/status")"
-[ "$status" = 124 ] && e2e_fail "the program still runs 10 s after ende came during the music fade"
-[ "$status" = 0 ] || e2e_fail "the program ended with status $status"
+e2e_wait_exit 60
+[ "$E2E_STATUS" = 124 ] && e2e_fail "the program still runs 60 s after ende came during the music fade"
+[ "$E2E_STATUS" = 0 ] || e2e_fail "the program ended with status $E2E_STATUS"
 [ -z "$(e2e_message_boxes)" ] || e2e_fail "message boxes came up: $(e2e_message_boxes)"
 e2e_pass

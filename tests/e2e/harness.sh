@@ -21,8 +21,10 @@
 #     read -r x y <<<"$(e2e_object_point 01 1 40 20)"  # object 1 of place 01, 40 and 20 design pixels in
 #     read -r x y <<<"$(e2e_chooser_point 0)"  # the middle of Spielstand(k) of the open chooser (8: abbrechen)
 #     e2e_click 400 300 [button]          # pointer to x,y on the screen and a click (1 left, 3 right)
+#     e2e_double_click 400 300            # pointer to x,y and a double click of the left button
 #     e2e_key Return [window]             # a key (xdotool names: Return, Escape, Left, a, ...)
-#     shot=$(e2e_screenshot start)        # the whole screen as PNG, path printed
+#     shot=$(e2e_screenshot start)        # the whole screen as PNG once it stopped changing, path printed
+#     shot=$(e2e_snap now)                # the whole screen as PNG at once, path printed
 #     e2e_pixel "$shot" 10 20             # the colour there as RRGGBB (hex, capitals)
 #     e2e_expect_pixel "$shot" 10 20 1E90FF 12 "what it is"  # fails unless every channel is within 12
 #     e2e_region_differs a.png b.png x y w h    # true when the two shots differ in that region
@@ -31,16 +33,34 @@
 #     e2e_geometry "$wid"                 # "x y width height" of a window
 #     e2e_visible_windows                 # ids of the program's visible top-level windows, one a line
 #     e2e_window_title "$wid"; e2e_is_borderless "$wid"
-#     box=$(e2e_wait_message_box 10)      # the next message box (a dialog window of the program), waits up
-#                                         # to 10 s; e2e_message_boxes prints every box shown so far as
-#                                         # "title<TAB>text" lines (the program writes them to
+#     box=$(e2e_wait_message_box)         # the next message box (a dialog window of the program) not handed
+#                                         # out before, waits up to 30 s; e2e_message_boxes prints every box
+#                                         # shown so far as "title<TAB>text" lines (the program writes them to
 #                                         # FABELKRAFT_MESSAGE_LOG, which the harness sets)
-#     status=$(e2e_wait_exit 15)          # waits for the program to end; its exit status (>128: a signal)
+#     e2e_wait_gone "$box"                # waits until that window is no longer shown
+#     e2e_wait_menu                       # waits until a popup menu of the program shows
+#     e2e_wait_exit 60                    # waits for the program to end; E2E_STATUS is its exit status (>128:
+#                                         # a signal, 124: still running); not in $(...): the program is a
+#                                         # child of the test's shell only
 #     e2e_start_sound_server              # a sound server of the test's own with one null sink; sets PULSE_SERVER
 #     e2e_start_recording                 # records what the program plays (8000 Hz mono, 16-bit) into
 #     e2e_stop_recording                  #   $E2E_TMP/recording.raw until stopped
 #     e2e_fail "message"                  # ends the test as failed, with the program's output
 #     e2e_pass                            # ends the test as passed
+#
+# Waiting: a busy machine answers late, so a test never asserts on a screen, a file or a window right after
+# an input or a fixed sleep; it waits until what it expects shows, up to a generous deadline, and fails with
+# what it saw only then:
+#     e2e_until 20 test -f "$file"        # retries a command every 0.15 s until it succeeds, up to 20 s
+#     e2e_expect 20 check a b             # retries "check a b" silently until it passes, up to 20 s; then
+#                                         # runs it once more, so that at the deadline it fails with its own
+#                                         # message
+#     e2e_expect_screen 20 name check a b # takes a fresh shot until "check <shot> a b" passes, up to 20 s; then
+#                                         # runs the check once more on that shot, so that at the deadline it
+#                                         # fails with its own message; E2E_SHOT is the shot's path
+#     e2e_chooser_shown "$shot"           # true when the shot shows the open save/load chooser
+# Where a test shows that something does NOT happen, it first waits for a sign that the program has handled
+# the input (a later input's effect, or the screen settled), then checks.
 #
 # Screen coordinates are pixels of the virtual screen; the program's window covers it from the top left.
 # The program's pictures folder (where F12 puts screenshots) is $E2E_TMP/pictures, never the user's own.
@@ -56,8 +76,66 @@ E2E_SOUND_PID=""
 E2E_RECORD_PID=""
 E2E_SCREEN_W=0
 E2E_SCREEN_H=0
+E2E_STATUS=""
+E2E_SHOT=""
+E2E_POLL=0.15
 
 e2e_log() { printf 'e2e: %s\n' "$*" >&2; }
+
+# ---- waiting
+
+# Milliseconds of the wall clock: deadlines count real time, however slowly each try runs on a busy machine.
+e2e_clock_ms() { local t="${EPOCHREALTIME/[.,]/}"; echo $((t / 1000)); }
+
+# True once the program that e2e_start_program started has ended: the screen and its files stay as they are.
+e2e_program_ended() { [ -n "$E2E_PID" ] && ! kill -0 "$E2E_PID" 2>/dev/null; }
+
+# Retries a command until it succeeds, every E2E_POLL seconds, for at most the given seconds; 0 at the first
+# success, 1 at the deadline. The command runs in the test's own shell and may leave what it saw in variables
+# for the failure message. Once the program has ended nothing changes any more: one last try decides.
+e2e_until() {
+    local seconds="$1" deadline
+    shift
+    deadline=$(($(e2e_clock_ms) + seconds * 1000))
+    while :; do
+        "$@" && return 0
+        if [ "$(e2e_clock_ms)" -ge "$deadline" ]; then return 1; fi
+        if e2e_program_ended; then "$@"; return; fi
+        sleep "$E2E_POLL"
+    done
+}
+
+# Retries a check (a command that returns false or ends the test with e2e_fail) silently in a subshell until
+# it passes, for at most the given seconds; then runs it once more in the test's shell, so that after the
+# deadline it fails with its own message (or returns its status to the caller).
+e2e_expect() {
+    local seconds="$1" deadline
+    shift
+    deadline=$(($(e2e_clock_ms) + seconds * 1000))
+    while :; do
+        ("$@") >/dev/null 2>&1 && break
+        if [ "$(e2e_clock_ms)" -ge "$deadline" ] || e2e_program_ended; then break; fi
+        sleep "$E2E_POLL"
+    done
+    "$@"
+}
+
+# Takes a fresh screenshot until "check <shot> args..." passes on it, for at most the given seconds; the
+# check either returns false or ends the test with e2e_fail, and is tried in a subshell, silently. Then the
+# check runs once more on the last shot in the test's shell: after the deadline it fails there with its own
+# message (or returns its status to the caller). E2E_SHOT is the last shot's path, $E2E_TMP/<name>.png.
+e2e_expect_screen() {
+    local seconds="$1" name="$2" check="$3" deadline
+    shift 3
+    deadline=$(($(e2e_clock_ms) + seconds * 1000))
+    while :; do
+        E2E_SHOT="$(e2e_snap "$name")"
+        ("$check" "$E2E_SHOT" "$@") >/dev/null 2>&1 && break
+        if [ "$(e2e_clock_ms)" -ge "$deadline" ] || e2e_program_ended; then break; fi
+        sleep "$E2E_POLL"
+    done
+    "$check" "$E2E_SHOT" "$@"
+}
 
 e2e_cleanup() {
     e2e_stop_recording
@@ -89,7 +167,7 @@ e2e_init() {
     E2E_GAME="$E2E_TMP/game"
     trap e2e_cleanup EXIT
     trap 'exit 130' INT TERM
-    for tool in Xvfb xdotool xprop import convert compare openbox wmctrl; do
+    for tool in Xvfb xdotool xprop xwininfo import convert compare openbox wmctrl; do
         command -v "$tool" >/dev/null || { echo "e2e: $tool is missing (bash scripts/install-deps)" >&2; exit 1; }
     done
 }
@@ -163,11 +241,11 @@ e2e_start_display() {
     : >"$fdfile"
     Xvfb -displayfd 9 -screen 0 "$size" -nolisten tcp -noreset 9>"$fdfile" >"$E2E_TMP/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
-    for _ in $(seq 100); do
-        if grep -q '[0-9]' "$fdfile" 2>/dev/null; then break; fi
+    _e2e_xvfb_ready() {
         kill -0 "$E2E_XVFB_PID" 2>/dev/null || { cat "$E2E_TMP/xvfb.log" >&2; e2e_fail "Xvfb did not start"; }
-        sleep 0.1
-    done
+        grep -q '[0-9]' "$fdfile" 2>/dev/null
+    }
+    e2e_until 60 _e2e_xvfb_ready
     local number
     number="$(tr -dc '0-9' <"$fdfile")"
     [ -n "$number" ] || e2e_fail "Xvfb gave no display number"
@@ -183,7 +261,7 @@ e2e_start_display() {
 e2e_stop_display() {
     if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
         kill "$E2E_PID" 2>/dev/null
-        e2e_wait_exit 15 >/dev/null
+        e2e_wait_exit 60
     fi
     if [ -n "$E2E_XVFB_PID" ]; then
         kill "$E2E_XVFB_PID" 2>/dev/null
@@ -196,11 +274,9 @@ e2e_stop_display() {
 e2e_start_window_manager() {
     mkdir -p "$E2E_TMP/config"
     XDG_CONFIG_HOME="$E2E_TMP/config" openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
-    for _ in $(seq 100); do
-        wmctrl -m >/dev/null 2>&1 && { e2e_log "window manager openbox on $DISPLAY"; return 0; }
-        sleep 0.1
-    done
-    e2e_fail "the window manager did not start"
+    _e2e_wm_ready() { wmctrl -m >/dev/null 2>&1; }
+    e2e_until 60 _e2e_wm_ready || e2e_fail "the window manager did not start"
+    e2e_log "window manager openbox on $DISPLAY"
 }
 
 e2e_start_program() {
@@ -208,6 +284,7 @@ e2e_start_program() {
     mkdir -p "$runtime" "$E2E_TMP/config" "$E2E_TMP/pictures" && chmod 700 "$runtime"
     printf 'XDG_PICTURES_DIR="%s"\n' "$E2E_TMP/pictures" >"$E2E_TMP/config/user-dirs.dirs"
     : >"$E2E_TMP/messages.log"
+    : >"$E2E_TMP/boxes-handed-out"
     (
         cd "$E2E_TMP" || exit 1
         unset QT_MEDIA_BACKEND
@@ -219,20 +296,22 @@ e2e_start_program() {
     e2e_log "program $E2E_PID started: $E2E_PROGRAM $*"
 }
 
-# Waits for the program to end; prints its exit status (124 when it is still running after the timeout).
+# Waits for the program to end; E2E_STATUS is its exit status (124 when it is still running after the
+# timeout). Runs in the test's own shell, never in $(...): only that shell can reap the program.
 e2e_wait_exit() {
-    local timeout="${1:-15}" waited=0
-    while kill -0 "$E2E_PID" 2>/dev/null; do
-        # A process that has exited but was not yet reaped still answers kill -0; wait reaps it below.
-        if [ "$(ps -o stat= -p "$E2E_PID" 2>/dev/null | cut -c1)" = "Z" ]; then break; fi
-        [ "$waited" -ge $((timeout * 10)) ] && { echo 124; return 0; }
-        sleep 0.1
-        waited=$((waited + 1))
-    done
+    local timeout="${1:-60}"
+    [ "$BASH_SUBSHELL" = 0 ] || e2e_fail "e2e_wait_exit runs in a subshell, which cannot reap the program"
+    # A process that has exited but was not yet reaped still answers kill -0; wait reaps it below.
+    _e2e_exited() {
+        ! kill -0 "$E2E_PID" 2>/dev/null || [ "$(ps -o stat= -p "$E2E_PID" 2>/dev/null | cut -c1)" = "Z" ]
+    }
+    if ! e2e_until "$timeout" _e2e_exited; then
+        E2E_STATUS=124
+        return 0
+    fi
     wait "$E2E_PID" 2>/dev/null
-    local status=$?
+    E2E_STATUS=$?
     E2E_PID=""
-    echo "$status"
 }
 
 e2e_program_running() { [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; }
@@ -246,10 +325,10 @@ e2e_visible_windows() {
 
 e2e_window_title() { xdotool getwindowname "$1" 2>/dev/null; }
 
-# Waits up to 20 s for a visible window of the program with exactly this title; prints its id.
+# Waits up to 60 s for a visible window of the program with exactly this title; prints its id.
 e2e_wait_window() {
-    local title="$1" timeout="${2:-20}" wid
-    for _ in $(seq $((timeout * 10))); do
+    local title="$1" timeout="${2:-60}" wid
+    _e2e_window_shown() {
         e2e_program_running || e2e_fail "the program ended before its window \"$title\" showed"
         for wid in $(e2e_visible_windows); do
             if [ "$(e2e_window_title "$wid")" = "$title" ]; then
@@ -257,8 +336,9 @@ e2e_wait_window() {
                 return 0
             fi
         done
-        sleep 0.1
-    done
+        return 1
+    }
+    e2e_until "$timeout" _e2e_window_shown && return 0
     local seen=""
     for wid in $(e2e_visible_windows); do seen="$seen \"$(e2e_window_title "$wid")\""; done
     e2e_fail "no window \"$title\" after ${timeout}s (visible:${seen:- none})"
@@ -287,20 +367,47 @@ e2e_is_dialog() {
     xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG'
 }
 
-# Waits for a visible dialog window of the program (a message box); prints its id.
+# Waits for a visible dialog window of the program (a message box) that no earlier call handed out: a box
+# answered a moment ago may still show while the program is busy; prints its id.
 e2e_wait_message_box() {
-    local timeout="${1:-15}" wid
-    for _ in $(seq $((timeout * 10))); do
+    local timeout="${1:-30}" wid
+    _e2e_new_box_shown() {
         for wid in $(e2e_visible_windows); do
+            grep -qx "$wid" "$E2E_TMP/boxes-handed-out" 2>/dev/null && continue
             if e2e_is_dialog "$wid"; then
+                echo "$wid" >>"$E2E_TMP/boxes-handed-out"
                 echo "$wid"
                 return 0
             fi
         done
         e2e_program_running || e2e_fail "the program ended without showing a message box"
-        sleep 0.1
-    done
-    e2e_fail "no message box after ${timeout}s"
+        return 1
+    }
+    e2e_until "$timeout" _e2e_new_box_shown || e2e_fail "no message box after ${timeout}s"
+}
+
+# Waits until a window (a message box that was answered, say) no longer shows.
+e2e_wait_gone() {
+    local wid="$1" timeout="${2:-30}"
+    _e2e_window_gone() { ! e2e_visible_windows | grep -qx "$wid"; }
+    e2e_until "$timeout" _e2e_window_gone || e2e_fail "the window $wid still shows after ${timeout}s"
+}
+
+# Waits until a popup menu of the program shows (keys then go to it); prints its id. The menu is the
+# program's one window that the window manager does not manage (override-redirect); its window type says
+# nothing, Qt gives it the normal one.
+e2e_wait_menu() {
+    local timeout="${1:-30}" wid
+    _e2e_menu_shown() {
+        for wid in $(e2e_visible_windows); do
+            if xwininfo -id "$wid" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+                echo "$wid"
+                return 0
+            fi
+        done
+        return 1
+    }
+    e2e_until "$timeout" _e2e_menu_shown || e2e_fail "no popup menu after ${timeout}s"
 }
 
 # Every message box shown so far: "title<TAB>text" a line, line breaks of the text written as "\n".
@@ -388,11 +495,19 @@ e2e_click() {
     xdotool mousemove --sync "$x" "$y" && xdotool click "$button"
 }
 
-# A key, to a window when given (which gets the keyboard focus first), else to the focused one.
+# Both clicks in one xdotool run, 100 ms apart: well inside the double-click time even on a busy machine,
+# since the server stamps each click as it takes it.
+e2e_double_click() {
+    local x="$1" y="$2"
+    xdotool mousemove --sync "$x" "$y" && xdotool click --repeat 2 --delay 100 1
+}
+
+# A key, to a window when given (which gets the keyboard focus first), else to the focused one. Waiting
+# for the focus is bounded: a window that has just gone never gets it.
 e2e_key() {
     local key="$1" wid="${2:-}"
     if [ -n "$wid" ]; then
-        xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+        timeout 20 xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid" 2>/dev/null
         sleep 0.2
     fi
     xdotool key "$key"
@@ -400,7 +515,17 @@ e2e_key() {
 
 # ---- pictures
 
+# The whole screen as it is now; prints the shot's path.
+e2e_snap() {
+    local path="$E2E_TMP/${1:-snap}.png"
+    rm -f "$path"
+    import -display "$DISPLAY" -window root "$path" 2>/dev/null
+    echo "$path"
+}
+
 # Waits until the screen stops changing (two shots a moment apart are equal), then prints the shot's path.
+# A screen that stopped changing need not show the program's answer to the last input yet: tests wait for
+# what they expect with e2e_expect_screen and use this for the shots they compare later ones with.
 e2e_screenshot() {
     local name="${1:-shot}" path="$E2E_TMP/$1.png" previous="$E2E_TMP/$1.prev.png"
     import -display "$DISPLAY" -window root "$previous" 2>/dev/null
@@ -416,6 +541,31 @@ e2e_screenshot() {
 }
 
 e2e_pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null | cut -c1-6; }
+
+# True when the open save/load chooser shows: its panel (design 680 by 423 at top 136, centred over the place
+# area) has its light ground at its four corners and between its two columns, and "abbrechen" shows.
+e2e_chooser_shown() {
+    local shot="$1" factor shift top left height width shift_y
+    read -r factor shift top left height width <<<"$(e2e_skin_layout)"
+    shift_y="$(e2e_skin_shift_y)"
+    local corners
+    corners="$(awk -v f="$factor" -v s="$shift" -v sy="$shift_y" -v l="$left" -v w="$width" 'BEGIN {
+        pl = int(int(w * f + 0.5) / 2 - 680 * f / 2 + l * f + s + 0.5); pt = int(136 * f) + sy
+        pw = int(680 * f); ph = int(423 * f)
+        printf "%d %d %d %d %d %d %d %d %d %d\n", pl + 8, pt + 8, pl + pw - 8, pt + 8, pl + 8, pt + ph - 8,
+            pl + pw - 8, pt + ph - 8, pl + int(40 * f), pt + int(200 * f) }')"
+    local -a p
+    read -r -a p <<<"$corners"
+    local i
+    for i in 0 2 4 6 8; do
+        e2e_colour_near "$(e2e_pixel "$shot" "${p[i]}" "${p[i + 1]}")" F0F0F0 6 || return 1
+    done
+    local x y
+    read -r x y <<<"$(e2e_chooser_point 8)"
+    # The caption's dark letters in the middle of "abbrechen".
+    [ "$(convert "$shot" -crop "60x12+$((x - 30))+$((y - 6))" +repage -colorspace Gray -threshold 40% -negate \
+        -format '%[fx:int(mean*w*h)]' info: 2>/dev/null)" -ge 10 ]
+}
 
 # True when two colours (RRGGBB) differ by at most the tolerance in every channel.
 e2e_colour_near() {
@@ -474,11 +624,11 @@ e2e_start_sound_server() {
         -L "module-native-protocol-unix socket=$dir/native auth-anonymous=1" >"$dir/server.log" 2>&1 &
     E2E_SOUND_PID=$!
     export PULSE_SERVER="unix:$dir/native"
-    for _ in $(seq 100); do
-        pactl info >/dev/null 2>&1 && { e2e_log "sound server $E2E_SOUND_PID at $PULSE_SERVER"; return 0; }
+    _e2e_sound_server_answers() {
         kill -0 "$E2E_SOUND_PID" 2>/dev/null || { cat "$dir/server.log" >&2; e2e_fail "the sound server did not start"; }
-        sleep 0.1
-    done
+        pactl info >/dev/null 2>&1
+    }
+    e2e_until 60 _e2e_sound_server_answers && { e2e_log "sound server $E2E_SOUND_PID at $PULSE_SERVER"; return 0; }
     cat "$dir/server.log" >&2
     e2e_fail "the sound server does not answer"
 }
@@ -490,11 +640,8 @@ e2e_start_recording() {
         >"$E2E_TMP/recording.raw" 2>"$E2E_TMP/parec.log" &
     E2E_RECORD_PID=$!
     # Only once the first samples arrive does the recording follow the sink.
-    for _ in $(seq 100); do
-        [ -s "$E2E_TMP/recording.raw" ] && return 0
-        kill -0 "$E2E_RECORD_PID" 2>/dev/null || break
-        sleep 0.1
-    done
+    _e2e_recording_runs() { [ -s "$E2E_TMP/recording.raw" ] || ! kill -0 "$E2E_RECORD_PID" 2>/dev/null; }
+    e2e_until 60 _e2e_recording_runs && [ -s "$E2E_TMP/recording.raw" ] && return 0
     cat "$E2E_TMP/parec.log" >&2
     e2e_fail "the recording did not start"
 }

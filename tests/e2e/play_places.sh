@@ -46,69 +46,44 @@ expect_new_status() {
     fi
 }
 
-# Takes shots until the place area or the status line differs from the previous shot (a busy machine may
-# answer a click late), up to about 20 s; prints the first changed shot, taken once the screen settled.
-shot_after_change() {
-    local previous="$1" name="$2" now
-    for _ in $(seq 30); do
-        now="$(e2e_screenshot "$name")"
-        if e2e_region_differs "$previous" "$now" "$BILD_X" "$BILD_Y" "$BILD_W" "$BILD_H" ||
-            e2e_region_differs "$previous" "$now" "$STATUS_X" "$STATUS_Y" "$STATUS_W" "$STATUS_H"; then
-            echo "$now"
-            return 0
-        fi
-    done
-    e2e_fail "nothing changed on screen for $name"
-}
-
 # The centre of an object: its Image entry's top and left (design pixels of the place area) and its size.
 click_object() {
     local top="$1" left="$2" width="$3" height="$4"
     e2e_click $((BILD_X + left + width / 2)) $((BILD_Y + top + height / 2))
 }
 
-# The window shows before its first place is built: wait for place 01.
-for _ in $(seq 30); do
-    shot=$(e2e_screenshot start)
-    e2e_region_matches "$shot" "$BILD_X" "$BILD_Y" "$BILD_W" "$BILD_H" "$E2E_GAME/data/bilder/01.jpg" 20 && break
-done
-expect_place "$shot" 01
-expect_new_status "$shot" "" "the start"
+# What a step shows: the place, and on the status line a text that the previous shot did not show. A busy
+# machine may answer a click late, and a greeting may leave the status line before it: the test waits until
+# both show.
+step_shows() { expect_place "$1" "$2"; expect_new_status "$1" "$previous" "$3"; }
+step() { # name place what
+    e2e_expect_screen 30 "$1" step_shows "$2" "$3"
+    previous="$E2E_SHOT"
+}
+
+# The window shows before its first place is built: wait for place 01 and its greeting.
+previous=""
+step start 01 "the start"
 
 # 01, Image2: the arrow to the hut (top 330, left 8, 64 by 48).
-previous="$shot"
 click_object 330 8 64 48
-shot=$(shot_after_change "$previous" hut)
-expect_place "$shot" 02
-expect_new_status "$shot" "$previous" "entering the hut"
+step hut 02 "entering the hut"
 
 # 02, Image1: the door back out (top 130, left 40, 110 by 200).
-previous="$shot"
 click_object 130 40 110 200
-shot=$(shot_after_change "$previous" clearing)
-expect_place "$shot" 01
-expect_new_status "$shot" "$previous" "coming back to the clearing"
+step clearing 01 "coming back to the clearing"
 
 # 01, Image1: the signpost says where the ways lead (top 250, left 70, its middle part).
-previous="$shot"
 click_object 250 70 120 60
-shot=$(shot_after_change "$previous" signpost)
-expect_place "$shot" 01
-expect_new_status "$shot" "$previous" "clicking the signpost"
+step signpost 01 "clicking the signpost"
 
 # 01, Image4: the arrow to the lake (top 330, left 568).
-previous="$shot"
 click_object 330 568 64 48
-shot=$(shot_after_change "$previous" lake)
-expect_place "$shot" 04
-expect_new_status "$shot" "$previous" "reaching the lake"
+step lake 04 "reaching the lake"
 
 # 04, Image1: the arrow back to the clearing (top 420, left 10).
-previous="$shot"
 click_object 420 10 64 48
-shot=$(shot_after_change "$previous" back)
-expect_place "$shot" 01
-expect_new_status "$shot" "$previous" "going back from the lake"
+step back 01 "going back from the lake"
 
 e2e_program_running || e2e_fail "the program ended during play"
 [ -z "$(e2e_message_boxes)" ] || e2e_fail "message boxes came up: $(e2e_message_boxes)"
@@ -118,15 +93,14 @@ e2e_program_running || e2e_fail "the program ended during play"
 # with its own title; once it is closed, the game goes on.
 LC_ALL=C e2e_ini_set "$(e2e_game_file data/skript.txt)" 01 Aktion1 "xyzwDas gibt es nicht"
 click_object 250 70 120 60
-box="$(e2e_wait_message_box 20)" || exit 1
+box="$(e2e_wait_message_box)" || exit 1
 case "$(e2e_message_boxes)" in
     "Ungültige Anweisung im Ablaufskript"$'\t'"Fehler in Befehl:"*"'xyzwDas gibt es nicht'"*) ;;
     *) e2e_fail "the invalid command brought up another box: $(e2e_message_boxes)" ;;
 esac
 e2e_key Return "$box"
-previous="$(e2e_screenshot after-box)"
+e2e_wait_gone "$box"
 click_object 330 8 64 48
-shot=$(shot_after_change "$previous" hut-again)
-expect_place "$shot" 02
+e2e_expect_screen 30 hut-again expect_place 02
 e2e_program_running || e2e_fail "the program ended after the invalid command"
 e2e_pass

@@ -77,7 +77,7 @@ for size in 1366x768x24 1920x1080x24; do
     if [ "$size" = 1366x768x24 ]; then
         # Developer mode: the same window, with the toolbar across the top edge.
         kill "$E2E_PID" 2>/dev/null
-        e2e_wait_exit 15 >/dev/null
+        e2e_wait_exit 60
         e2e_start_program developer
         check_window developer
         e2e_region_differs "$plain" "$shot" 0 0 "$E2E_SCREEN_W" 22 ||
@@ -92,7 +92,7 @@ e2e_copy_game
 skin_file="$(e2e_game_file "skins/$skin_name.fim")"
 LC_ALL=C e2e_ini_set "$skin_file" Form Bild "$(awk -F';' -v OFS=';' '{ $3 = "hoch"; print }' <<<"$bild_entry")"
 e2e_start_program
-box="$(e2e_wait_message_box 20)" || exit 1
+box="$(e2e_wait_message_box)" || exit 1
 boxes="$(e2e_message_boxes)"
 [ "$(printf '%s\n' "$boxes" | grep -c .)" -eq 1 ] || e2e_fail "expected one message box, got: $boxes"
 case "$boxes" in
@@ -104,9 +104,9 @@ case "$boxes" in
     *) e2e_fail "the message does not say that the game cannot start: $boxes" ;;
 esac
 e2e_key Return "$box"
-status="$(e2e_wait_exit 15)"
-[ "$status" != 124 ] || e2e_fail "the program still runs after the error box was closed"
-[ "$status" -ne 0 ] || e2e_fail "the program ended with status 0 after a fatal error"
-[ "$status" -lt 128 ] || e2e_fail "the program died of signal $((status - 128))"
+e2e_wait_exit 60
+[ "$E2E_STATUS" != 124 ] || e2e_fail "the program still runs after the error box was closed"
+[ "$E2E_STATUS" -ne 0 ] || e2e_fail "the program ended with status 0 after a fatal error"
+[ "$E2E_STATUS" -lt 128 ] || e2e_fail "the program died of signal $((E2E_STATUS - 128))"
 
 e2e_pass
