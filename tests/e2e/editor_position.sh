@@ -37,7 +37,7 @@ shot_when_changed() {
 choose_from_menu() {
     local x="$1" y="$2" entry="$3"
     e2e_click "$x" "$y" 3
-    sleep 0.5
+    e2e_wait_menu >/dev/null || exit 1
     for _ in $(seq "$entry"); do xdotool key Down; done
     xdotool key Return
 }
@@ -61,11 +61,14 @@ read -r rx ry rw rh <<<"$(region 250 70 140 130)"
 moved="$(shot_when_changed "$panel" moved "$rx" "$ry" "$rw" "$rh")" || exit 1
 
 xdotool key Return
-box="$(e2e_wait_message_box 15)" || exit 1
+box="$(e2e_wait_message_box)" || exit 1
 question="$(e2e_message_boxes | tail -n 1)"
 [ "$question" = $'Fabelkraft\tBild/Skinimage=01/1\\n\\nPosition(T/L)=310/276\\n\\nEintragen?' ] ||
     e2e_fail "the store asked: $question"
 e2e_key Return "$box" # "Ja"
+# The question came after every key before it was handled: the signpost stands where they moved it.
+e2e_wait_gone "$box"
+moved="$(e2e_screenshot moved-stored)"
 for _ in $(seq 50); do
     stored="$(e2e_ini_get "$script" 01 Image1)"
     [ "$stored" != "$signpost" ] && break
@@ -96,7 +99,7 @@ cp "$script" "$E2E_TMP/before-deletion.txt"
 mushroom="$(e2e_ini_get "$script" 01 Image3)"
 lake_arrow="$(e2e_ini_get "$script" 01 Image4)"
 choose_from_menu $((BILD_X + 400 + 28)) $((BILD_Y + 400 + 30)) 6 # "Image löschen"
-box="$(e2e_wait_message_box 15)" || exit 1
+box="$(e2e_wait_message_box)" || exit 1
 e2e_message_boxes | tail -n 1 | grep -q "Sicher, dass sie diesen Code unwiederruflich aus dem skript löschen wollen?" ||
     e2e_fail "the deletion asked: $(e2e_message_boxes | tail -n 1)"
 e2e_key Return "$box" # "OK"

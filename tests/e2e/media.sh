@@ -35,27 +35,37 @@ inner_y=$((area_y + 2))
 inner_w=$((area_w - 4))
 inner_h=$((area_h - 4))
 
-shot="$(e2e_screenshot start)"
-e2e_region_matches "$shot" "$inner_x" "$inner_y" "$inner_w" "$inner_h" "$(e2e_game_file data/bilder/01.jpg)" ||
-    e2e_fail "the first place is not shown"
+place_shows() { e2e_region_matches "$1" "$inner_x" "$inner_y" "$inner_w" "$inner_h" "$(e2e_game_file "data/bilder/$2.jpg")"; }
+# The window shows before its first place is built.
+e2e_expect_screen 30 start place_shows 01 || e2e_fail "the first place is not shown"
 sleep 2
 e2e_program_running || e2e_fail "the program ended while the music of the first place played"
 
 e2e_click "$sign_x" "$sign_y"
 # The video area covers the place: with the video's picture (its plain violet corner) or, on a loaded machine
 # before the first picture arrives, with the player's black.
+# The shot that showed it is $E2E_TMP/video.png.
 covered=""
-for i in $(seq 1 60); do
-    import -display "$DISPLAY" -window root "$E2E_TMP/video.png" 2>/dev/null
-    corner="$(e2e_pixel "$E2E_TMP/video.png" "$corner_x" "$corner_y")"
+video_shows() {
+    local shot
+    shot="$(e2e_snap video-now)"
+    corner="$(e2e_pixel "$shot" "$corner_x" "$corner_y")"
     if [ -n "$corner" ] && e2e_colour_near "$corner" 3C1E78 30; then
+        cp "$shot" "$E2E_TMP/video.png"
         covered=picture
-        break
+        return 0
     fi
-    [ -n "$corner" ] && e2e_colour_near "$corner" 000000 8 && covered=black
-    sleep 0.15
-done
+    if [ -n "$corner" ] && e2e_colour_near "$corner" 000000 8; then
+        cp "$shot" "$E2E_TMP/video.png"
+        covered=black
+    elif [ -n "$covered" ]; then
+        return 0 # the video area went away again: its black was all that showed of it
+    fi
+    return 1
+}
+e2e_until 30 video_shows
 [ -n "$covered" ] || e2e_fail "the video did not show over the place (corner is $corner)"
+corner="$(e2e_pixel "$E2E_TMP/video.png" "$corner_x" "$corner_y")"
 [ "$covered" = picture ] || e2e_log "only the player's black was seen, no picture of the video"
 far="$(e2e_pixel "$E2E_TMP/video.png" $((area_x + area_w - 6)) $((area_y + area_h - 6)))"
 e2e_colour_near "$far" "$corner" 30 || e2e_fail "the video does not reach the far corner of the place area ($far)"
@@ -64,18 +74,10 @@ e2e_colour_near "$(e2e_pixel "$E2E_TMP/video.png" $((area_x - 12)) $((area_y + 2
 
 # The video lasts 4 s; its end hides it and the after-video script loads the hut. A player that stalls
 # counts as ended after 10 s without progress.
-hut="$(e2e_game_file data/bilder/02.jpg)"
-ended=""
-for i in $(seq 1 100); do
-    import -display "$DISPLAY" -window root "$E2E_TMP/after.png" 2>/dev/null
-    if e2e_region_matches "$E2E_TMP/after.png" "$inner_x" "$inner_y" "$inner_w" "$inner_h" "$hut"; then
-        ended=yes
-        break
-    fi
+e2e_expect_screen 60 after place_shows 02 || {
     e2e_program_running || e2e_fail "the program ended during the video"
-    sleep 0.25
-done
-[ -n "$ended" ] || e2e_fail "after the video the hut did not show (the video did not end or its script did not run)"
+    e2e_fail "after the video the hut did not show (the video did not end or its script did not run)"
+}
 
 [ -z "$(e2e_message_boxes)" ] || e2e_fail "message boxes came up: $(e2e_message_boxes)"
 e2e_program_running || e2e_fail "the program ended"

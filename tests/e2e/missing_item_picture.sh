@@ -32,22 +32,20 @@ shows_tile() { # shot x y: the tile's top left corner
 e2e_start_program
 e2e_wait_window "$(e2e_skin_caption)" >/dev/null
 e2e_click "$sign_x" "$sign_y"
-box="$(e2e_wait_message_box 10)"
+box="$(e2e_wait_message_box)" || exit 1
 expected="Fabelkraft"$'\t'"Das Bild eines Gegenstands fehlt:\n„Zauberstab“: die Datei \\data\\objekte\\Zauberstab.jpg wurde nicht gefunden.\nDer Gegenstand ist trotzdem im Inventar."
 [ "$(e2e_message_boxes)" = "$expected" ] || e2e_fail "unexpected message: $(e2e_message_boxes)"
 e2e_key Return "$box"
-sleep 0.5
+e2e_wait_gone "$box"
 
-shot="$(e2e_screenshot tile)"
-shows_tile "$shot" "$slot_x" "$slot_y" || e2e_fail "slot 1 does not show the Zauberstab's tile"
+e2e_expect_screen 30 tile shows_tile "$slot_x" "$slot_y" || e2e_fail "slot 1 does not show the Zauberstab's tile"
 
-xdotool mousemove --sync $((slot_x + size / 2)) $((slot_y + size / 2))
-xdotool click --repeat 2 --delay 100 1
-sleep 0.5
+e2e_double_click $((slot_x + size / 2)) $((slot_y + size / 2))
 x=$((area_x + 200))
 y=$((area_y + 150))
+# From up and left of the point, so that the pointer never lands on the tile it carries.
+xdotool mousemove --sync $((x - 80)) $((y - 80))
 xdotool mousemove --sync "$x" "$y"
-shot="$(e2e_screenshot held)"
-shows_tile "$shot" $((x + 10)) $((y + 10)) || e2e_fail "the picked-up tile does not follow the pointer"
+e2e_expect_screen 30 held shows_tile $((x + 10)) $((y + 10)) || e2e_fail "the picked-up tile does not follow the pointer"
 e2e_program_running || e2e_fail "the program ended"
 e2e_pass

@@ -48,31 +48,26 @@ status_of() {
     echo "$E2E_TMP/$2.png"
 }
 status_blank() { [ "$(convert "$(status_of "$1" blank-check)" -format '%[fx:standard_deviation]' info:)" = "0" ]; }
-wait_status_blank() {
-    for _ in $(seq 40); do
-        status_blank "$(e2e_screenshot waiting)" && return 0
-        sleep 0.3
-    done
-    e2e_fail "the status line did not clear"
-}
-# Clicks the signpost and prints the status line it shows.
+wait_status_blank() { e2e_expect_screen 60 waiting status_blank || e2e_fail "the status line did not clear"; }
+# Clicks the signpost and prints the status line it shows, once the screen settled with it.
 signpost_says() {
+    local shot
     wait_status_blank
     click_object 01 1
-    for _ in $(seq 30); do
-        local shot
-        shot="$(e2e_screenshot "$1-shot")"
-        if ! status_blank "$shot"; then
-            status_of "$shot" "$1"
-            return 0
-        fi
-    done
-    e2e_fail "the signpost said nothing ($1)"
+    says_something() { shot="$(e2e_screenshot "$1-shot")" && ! status_blank "$shot"; }
+    e2e_until 30 says_something "$1" || e2e_fail "the signpost said nothing ($1)"
+    status_of "$shot" "$1"
 }
 same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1)" = "0" ]; }
 
 e2e_start_program
 e2e_wait_window "$caption" >/dev/null
+# The window shows before its first place is built: the greeting of place 01 comes first, so that the
+# status line the signpost is clicked on has been cleared of it, not blank because nothing showed yet.
+read -r area_x area_y area_w area_h <<<"$(e2e_place_area)"
+place_shows() { e2e_region_matches "$1" $((area_x + 2)) $((area_y + 2)) $((area_w - 4)) $((area_h - 4)) "$(e2e_game_file "data/bilder/$2.jpg")" 20; }
+greeted() { place_shows "$1" 01 && ! status_blank "$1"; }
+e2e_expect_screen 30 start greeted || e2e_fail "place 01 and its greeting did not show"
 
 utf8="$(signpost_says utf8)"
 cp "$E2E_TMP/skript-1252.txt" "$script"   # the running game reads the file it finds at each click
@@ -84,19 +79,12 @@ same_pixels "$utf8" "$twice" && e2e_fail "the status line cannot tell Hütte fro
 cp "$E2E_TMP/skript-utf8.txt" "$script"
 
 click_object 01 4   # the way to the lake
-sleep 1
+e2e_expect_screen 30 lake place_shows 04 || e2e_fail "the way to the lake did not lead there"
 click_object 04 4   # the key in the grass
 slot_size="$(scaled 64)"
-found=""
-for _ in $(seq 20); do
-    shot="$(e2e_screenshot key)"
-    if e2e_region_matches "$shot" $(($(skin_x 708) + 1)) $(($(skin_y 84) + 1)) $((slot_size - 2)) \
-        $((slot_size - 2)) "$schluessel" 20; then
-        found=yes
-        break
-    fi
-    sleep 0.3
-done
-[ -n "$found" ] || e2e_fail "slot 1 does not show the key's picture (shot $shot)"
+key_in_slot() {
+    e2e_region_matches "$1" $(($(skin_x 708) + 1)) $(($(skin_y 84) + 1)) $((slot_size - 2)) $((slot_size - 2)) "$schluessel" 20
+}
+e2e_expect_screen 30 key key_in_slot || e2e_fail "slot 1 does not show the key's picture (shot $E2E_SHOT)"
 [ -z "$(e2e_message_boxes)" ] || e2e_fail "message boxes came up: $(e2e_message_boxes)"
 e2e_pass
