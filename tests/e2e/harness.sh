@@ -444,6 +444,17 @@ e2e_skin_shift_y() {
         printf "%d\n", int((sh - f[2] * factor) / 2 + 0.5) }'
 }
 
+# Design pixels on this screen, for the skin's controls: e2e_skin_metrics, once the display runs and the game
+# is in place, keeps the skin's factor and shifts; then e2e_scaled gives a length, e2e_skin_x and e2e_skin_y
+# a point across and down.
+e2e_skin_metrics() {
+    read -r E2E_FACTOR E2E_SHIFT_X _ <<<"$(e2e_skin_layout)"
+    E2E_SHIFT_Y="$(e2e_skin_shift_y)"
+}
+e2e_scaled() { awk -v v="$1" -v f="${E2E_FACTOR:?e2e_skin_metrics first}" 'BEGIN { printf "%d", v * f }'; }
+e2e_skin_x() { echo $(($(e2e_scaled "$1") + E2E_SHIFT_X)); }
+e2e_skin_y() { echo $(($(e2e_scaled "$1") + E2E_SHIFT_Y)); }
+
 # The window's caption as the skin gives it (the Form entry's first field), in UTF-8.
 e2e_skin_caption() {
     local fim

@@ -12,12 +12,12 @@ e2e_ini_set "$script" Start Start "Mult4;cflg%1%0;cflg%2%0;cflg%7%0;inv+Karte"
 karte="$(e2e_game_file data/objekte/Karte.jpg)" || e2e_fail "the demo has no map picture"
 
 e2e_start_display 1366x768x24
-read -r factor shift _ <<<"$(e2e_skin_layout)"
-scaled() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f }'; }
-skin_x() { echo $(($(scaled "$1") + shift)); }
+e2e_skin_metrics
+scaled() { e2e_scaled "$1"; }
+skin_x() { e2e_skin_x "$1"; }
 # Slot i (1 to 12) of the wald skin: four in a row, 64 pixels with 8 between, from design 708, 84.
 slot_left() { skin_x $((708 + ($1 - 1) % 4 * 72)); }
-slot_top() { scaled $((84 + ($1 - 1) / 4 * 72)); }
+slot_top() { e2e_skin_y $((84 + ($1 - 1) / 4 * 72)); }
 size="$(scaled 64)"
 
 # Where the held map shows: its inner area (the slot's picture without the border) beside the pointer.

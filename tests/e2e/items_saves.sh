@@ -11,8 +11,6 @@ e2e_copy_game
 skin_file="$(e2e_game_file skins/wald.fim)" || e2e_fail "the demo has no wald skin"
 form="$(LC_ALL=C e2e_ini_get "$skin_file" Form Form | iconv -f CP1252 -t UTF-8)"
 caption="$(e2e_field "$form" 1)"
-design_h="$(e2e_field "$form" 2)"
-design_w="$(e2e_field "$form" 3)"
 IFS=';' read -r bild_top bild_left _ <<<"$(LC_ALL=C e2e_ini_get "$skin_file" Form Bild)"
 slot_file() { e2e_game_file "data/Spielstände/Save$1.ini"; }
 picture() { e2e_game_file "$1" || e2e_fail "the demo has no $1"; }
@@ -24,12 +22,10 @@ e2e_start_display 1366x768x24
 
 # ---- where things are on the screen: design pixels times the factor, skin controls shifted to the centre,
 # place objects measured from the place area's corner.
-factor="$(awk -v H="$E2E_SCREEN_H" -v dh="$design_h" 'BEGIN { print H / dh }')"
-shift_x="$(awk -v H="$E2E_SCREEN_H" -v W="$E2E_SCREEN_W" -v dh="$design_h" -v dw="$design_w" \
-    'BEGIN { printf "%d", (W - dw * H / dh) / 2 + 0.5 }')"
-scaled() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f }'; }
-skin_x() { echo $(($(scaled "$1") + shift_x)); }
-skin_y() { scaled "$1"; }
+e2e_skin_metrics
+scaled() { e2e_scaled "$1"; }
+skin_x() { e2e_skin_x "$1"; }
+skin_y() { e2e_skin_y "$1"; }
 place_x() { echo $(($(skin_x "$bild_left") + $(scaled "$1"))); }
 place_y() { echo $(($(skin_y "$bild_top") + $(scaled "$1"))); }
 

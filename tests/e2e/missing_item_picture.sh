@@ -11,12 +11,11 @@ e2e_ini_set "$script" 01 Aktion1 "inv+Zauberstab"
 [ -e "$(e2e_game_file data/objekte/Zauberstab.jpg)" ] && e2e_fail "the demo has a picture of the Zauberstab"
 
 e2e_start_display 1366x768x24
-read -r factor shift _ <<<"$(e2e_skin_layout)"
-scaled() { awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f }'; }
+e2e_skin_metrics
 # Slot 1 of the wald skin: design 708, 84, 64 pixels.
-slot_x=$(($(scaled 708) + shift))
-slot_y="$(scaled 84)"
-size="$(scaled 64)"
+slot_x="$(e2e_skin_x 708)"
+slot_y="$(e2e_skin_y 84)"
+size="$(e2e_scaled 64)"
 read -r sign_x sign_y <<<"$(e2e_object_point 01 1 40 20)"
 read -r area_x area_y _ <<<"$(e2e_place_area)"
 
