@@ -42,22 +42,11 @@ for place in 01 02 03 04; do e2e_ini_set "$script" "$place" Hintergrundmusik "";
 e2e_ini_set "$script" 01 Onload "Mult3;playlaut;wait3;playleise"
 e2e_ini_set "$script" 01 Aktion1 "Mult2;playlaut;intr%1%wait3%playleise"
 
-e2e_start_display 1366x768x24
-read -r sign_x sign_y <<<"$(e2e_object_point 01 1 40 20)"
-e2e_start_sound_server
-e2e_start_recording
-e2e_start_program
-e2e_wait_window "$(e2e_skin_caption)" 30 >/dev/null
-sleep 5 # the first place's tones are over
-e2e_click "$sign_x" "$sign_y"
-sleep 6.5
-e2e_stop_recording
-e2e_program_running || e2e_fail "the program ended"
-[ -z "$(e2e_message_boxes)" ] || e2e_fail "message boxes came up: $(e2e_message_boxes)"
-
-# The recording as runs of 50 ms windows, each loud (L), soft (s) or silent (-) by its mean amplitude:
-# "L 3000" is 3 s of the loud tone. Windows at the edge between two kinds are counted with the next run.
-runs="$(od -An -v -td2 -w2 "$E2E_TMP/recording.raw" | awk '
+# The recording so far as runs of 50 ms windows, each loud (L), soft (s) or silent (-) by its mean
+# amplitude: "L 3000" is 3 s of the loud tone. Windows at the edge between two kinds are counted with the next
+# run.
+recorded_runs() {
+    od -An -v -td2 -w2 "$E2E_TMP/recording.raw" | awk '
     function flush() { if (n > 0) printf "%s %d\n", kind, n * 50 }
     { sum += ($1 < 0 ? -$1 : $1); if (++count < 400) next
       mean = sum / count; sum = 0; count = 0
@@ -65,15 +54,43 @@ runs="$(od -An -v -td2 -w2 "$E2E_TMP/recording.raw" | awk '
       if (k == "?") next
       if (k == kind) { n++; next }
       flush(); kind = k; n = 1 }
-    END { flush() }')"
-e2e_log "recorded: $(echo "$runs" | tr '\n' ' ')"
-
+    END { flush() }'
+}
 # Runs shorter than 150 ms are left out (the edge of a tone can pass for the soft one) and the runs around
 # them joined; a tone that breaks off during the wait shows as two loud runs.
-tones="$(echo "$runs" | awk '$2 < 150 { next }
+joined_runs() {
+    recorded_runs | awk '$2 < 150 { next }
     $1 == kind { length_ += $2; next }
     { if (kind != "") print kind, length_; kind = $1; length_ = $2 }
-    END { if (kind != "") print kind, length_ }' | awk '$1 != "-"')"
+    END { if (kind != "") print kind, length_ }'
+}
+# True once the recording holds at least that many tones and has been quiet for a second since: the
+# program, however late it answered, has played all it was going to.
+tones_then_quiet() {
+    local joined
+    joined="$(joined_runs)"
+    [ "$(echo "$joined" | awk '$1 != "-"' | grep -c .)" -ge "$1" ] &&
+        echo "$joined" | tail -n 1 | awk '$1 == "-" && $2 >= 1000 { quiet = 1 } END { exit !quiet }'
+}
+
+e2e_start_display 1366x768x24
+read -r sign_x sign_y <<<"$(e2e_object_point 01 1 40 20)"
+e2e_start_sound_server
+e2e_start_recording
+e2e_start_program
+e2e_wait_window "$(e2e_skin_caption)" 30 >/dev/null
+e2e_until 60 tones_then_quiet 2 ||
+    e2e_fail "the first place's two tones did not end in quiet; recorded: $(recorded_runs | tr '\n' ' ')"
+e2e_click "$sign_x" "$sign_y"
+e2e_until 60 tones_then_quiet 4 ||
+    e2e_fail "the signpost's two tones did not end in quiet; recorded: $(recorded_runs | tr '\n' ' ')"
+e2e_stop_recording
+e2e_program_running || e2e_fail "the program ended"
+[ -z "$(e2e_message_boxes)" ] || e2e_fail "message boxes came up: $(e2e_message_boxes)"
+
+runs="$(recorded_runs)"
+e2e_log "recorded: $(echo "$runs" | tr '\n' ' ')"
+tones="$(joined_runs | awk '$1 != "-"')"
 recorded="$(echo "$runs" | tr '\n' ' ')"
 [ "$(echo "$tones" | awk '{ printf "%s", $1 }')" = "LsLs" ] ||
     e2e_fail "expected the loud tone, the soft one, the loud one, the soft one without breaks; recorded: $recorded"
