@@ -12,6 +12,7 @@
 #include "saves/savefile.h"
 #include "scene/scene.h"
 #include "skin/skinbuilder.h"
+#include "support/smallskin.h"
 #include "toolkit/headless/headless_platform.h"
 
 #include <QTemporaryDir>
@@ -45,16 +46,7 @@ void writePicture(const QString& relative, int width, int height, const QColor& 
 void writeGame()
 {
     writeText("config.ini", "[Skin]\r\nSkin=haupt\r\n");
-    QString skin = "[Form]\r\nForm=Haupt;600;800;0;Tahoma;8;False;0;0\r\nBild=40;10;400;600;1;0;0\r\n[Objekte]\r\n"
-                   "Button1=Beenden;450;650;30;100;Tahoma;8;False;True;0\r\n"
-                   "Button2=Speichern;490;650;30;100;Tahoma;8;False;True;0\r\n"
-                   "Button3=Laden;530;650;30;100;Tahoma;8;False;True;0\r\n"
-                   "Label1=;570;10;20;600;Tahoma;8;False;16777215;0;True;0;0\r\n";
-    for (int i = 1; i <= 12; ++i)
-        skin += QStringLiteral("PictureBox%1=1;1;True;450;%2;36;36;False;False;16777215;0;True;0\r\n")
-                    .arg(i)
-                    .arg(10 + 40 * (i - 1));
-    writeText("skins/haupt.fim", skin);
+    writeText("skins/haupt.fim", smallSkinText(QStringLiteral("Haupt")));
     writeText("data/skript.txt", "[07]\r\nOnload=cflg%9%+\r\n");
     writePicture("data/bilder/07.jpg", 600, 400, QColor(10, 10, 80));
     for (const char* item : kItems)

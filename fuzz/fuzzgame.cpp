@@ -4,6 +4,7 @@
 #include "scene/scene.h"
 #include "skin/layout.h"
 #include "skin/skinbuilder.h"
+#include "support/smallskin.h"
 
 #include <QColor>
 #include <QDir>
@@ -22,14 +23,7 @@ std::map<QString, QByteArray>* textFiles = nullptr;
 
 QByteArray skinFile()
 {
-    QString skin = "[Form]\r\nForm=Fuzz;600;800;0;Tahoma;8;False;0;0\r\nBild=40;10;400;600;1;0;0\r\n[Objekte]\r\n"
-                   "Button1=Beenden;450;650;30;100;Tahoma;8;False;True;0\r\n"
-                   "Button2=Speichern;490;650;30;100;Tahoma;8;False;True;0\r\n"
-                   "Button3=Laden;530;650;30;100;Tahoma;8;False;True;0\r\n"
-                   "Label1=;570;10;20;600;Tahoma;8;False;16777215;0;True;0;0\r\n";
-    for (int i = 1; i <= 12; ++i)
-        skin += QStringLiteral("PictureBox%1=1;1;True;450;%2;36;36;False;False;16777215;0;True;0\r\n").arg(i).arg(10 + 40 * (i - 1));
-    return encodeWindows1252(skin);
+    return encodeWindows1252(smallSkinText(QStringLiteral("Fuzz")));
 }
 
 QByteArray scriptFile()

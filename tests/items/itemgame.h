@@ -9,6 +9,7 @@
 #include "support/gamefolder.h"
 #include "support/headless_game.h"
 #include "support/placeview.h"
+#include "support/smallskin.h"
 
 #include "game.h"
 #include "items/inventory.h"
@@ -36,19 +37,11 @@ inline const ItemPicture kItems[] = {
     {"H", {130, 0, 240}}, {"I", {30, 30, 30}}, {"J", {250, 180, 190}},
 };
 
-// A skin file: design 600 high, 800 wide; bild at top 40, left 10, 600 by 400; the slots in a row below.
+// The small skin with that many slots, and the achievement box's display time.
 inline QString skinText(int slotCount, const QString& caption = QStringLiteral("Haupt"),
                         const QString& displayTime = QStringLiteral("2,5"))
 {
-    QString t = QStringLiteral("[Form]\r\nForm=%1;600;800;0;Tahoma;8;False;0;0\r\nBild=40;10;400;600;1;0;0\r\n"
-                               "[Objekte]\r\n")
-                    .arg(caption);
-    t += QStringLiteral("Button1=Beenden;450;650;30;100;Tahoma;8;False;True;0\r\n"
-                        "Button2=Speichern;490;650;30;100;Tahoma;8;False;True;0\r\n"
-                        "Button3=Laden;530;650;30;100;Tahoma;8;False;True;0\r\n"
-                        "Label1=;570;10;20;600;Tahoma;8;False;16777215;0;True;0;0\r\n");
-    for (int i = 1; i <= slotCount; ++i)
-        t += QStringLiteral("PictureBox%1=1;1;True;450;%2;36;36;False;False;16777215;0;True;0\r\n").arg(i).arg(10 + 40 * (i - 1));
+    QString t = smallSkinText(caption, slotCount);
     t += QStringLiteral("[Achievement]\r\nAnzeigezeit=%1\r\n").arg(displayTime);
     return t;
 }
