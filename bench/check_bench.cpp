@@ -5,6 +5,7 @@
 // first place. The last place ends the game. So its states grow with its places (about thirty a chapter),
 // as in a game whose chapters close behind the player; the counters report the states explored.
 #include "benchsupport.h"
+#include "language/commands.h"
 #include "check/checker.h"
 #include "data/textfile.h"
 
@@ -91,7 +92,7 @@ void run(benchmark::State& state, bool explore)
     options.maxSeconds = 600;
     int states = 0;
     for (auto _ : state) {
-        const CheckReport report = checkGame(folder, options);
+        const CheckReport report = checkGame(gameCommands(), folder, options);
         if (report.errors() > 0 || (explore && !report.exploration.endReachable))
             state.SkipWithError("the generated game does not pass the checker");
         states = report.exploration.states;

@@ -4,8 +4,9 @@
 // step. No place is on screen, so undo and redo load none.
 #include "benchsupport.h"
 #include "data/profile.h"
-#include "editor/history.h"
-#include "game.h"
+#include "editor/editorstate.h"
+#include "game/game.h"
+#include "language/commands.h"
 #include "toolkit/headless/headless_platform.h"
 
 #include <QTemporaryDir>
@@ -31,7 +32,7 @@ BenchGame& benchGame()
         text += "Eintrag" + QByteArray::number(i) + "=" + QByteArray(70, char('a' + i % 26)) + "\r\n";
     benchsupport::writeFile(b.folder.filePath("data/skript.txt"), text);
     b.fileSize = text.size();
-    b.game = std::make_unique<Game>(b.platform, b.folder.path());
+    b.game = std::make_unique<Game>(b.platform, gameCommands(), b.folder.path());
     return b;
 }
 
@@ -56,7 +57,7 @@ void writeThroughHistory(benchmark::State& state)
             return true;
         });
     }
-    const EditHistory& history = b.game->history;
+    const EditHistory& history = editHistory(*b.game);
     state.counters["file bytes"] = double(b.fileSize);
     state.counters["kept bytes per step"] = double(history.storedBytes) / double(history.undoSteps.size());
 }

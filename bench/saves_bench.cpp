@@ -7,7 +7,8 @@
 #include "benchsupport.h"
 #include "data/gamepath.h"
 #include "data/textfile.h"
-#include "game.h"
+#include "game/game.h"
+#include "language/commands.h"
 #include "items/inventory.h"
 #include "saves/savefile.h"
 #include "scene/scene.h"
@@ -54,7 +55,7 @@ void writeGame()
 }
 
 struct BenchGame {
-    BenchGame() : game(platform, benchFolder().path())
+    BenchGame() : game(platform, gameCommands(), benchFolder().path())
     {
         game.state.currentSkin = "haupt";
         loadSkinFile(game, "\\skins\\haupt.fim", 0, true, false);

@@ -11,7 +11,8 @@
 #include "app/startup.h"
 #include "benchgame.h"
 #include "benchsupport.h"
-#include "game.h"
+#include "game/game.h"
+#include "language/commands.h"
 #include "scene/scene.h"
 #include "toolkit/headless/headless_platform.h"
 #include "toolkit/picture.h"
@@ -33,7 +34,7 @@ struct BenchGame {
                                                        paddedTo))
             qFatal("cannot write the benchmark game");
         platform.setScreenPixels(1366, 768);
-        game = std::make_unique<Game>(platform, folder.path());
+        game = std::make_unique<Game>(platform, gameCommands(), folder.path());
         buildWindow(*game);
         game->startingUp = false;
         loadBild(*game, QStringLiteral("01"));

@@ -10,9 +10,11 @@
 // The media players are made after the first frame and are in none of the phases. bench/screen/measure.sh
 // times the whole start in the real program, launch to picture on the screen.
 #include "app/events.h"
+#include "editor/editorevents.h"
 #include "app/startup.h"
 #include "benchgame.h"
-#include "game.h"
+#include "game/game.h"
+#include "language/commands.h"
 #include "toolkit/qt/formview.h"
 #include "toolkit/qt/qtplatform.h"
 
@@ -52,8 +54,8 @@ Times start(int argc, char** argv)
     done(Application);
     decodeFirstPicturesAhead(gameFolder());
     QtPlatform platform;
-    Game g(platform, gameFolder());
-    wireEvents(g);
+    Game g(platform, gameCommands(), gameFolder());
+    wireEvents(g, &editorEvents());
     done(Controls);
     buildWindow(g);
     g.startingUp = false;

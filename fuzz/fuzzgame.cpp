@@ -1,6 +1,7 @@
 #include "fuzzgame.h"
 
 #include "data/textfile.h"
+#include "language/commands.h"
 #include "scene/scene.h"
 #include "skin/layout.h"
 #include "skin/skinbuilder.h"
@@ -104,7 +105,7 @@ void restoreFuzzGame()
         writeFuzzGameFile(name, bytes);
 }
 
-FuzzGame::FuzzGame() : game(platform, fuzzGameFolder())
+FuzzGame::FuzzGame() : game(platform, gameCommands(), fuzzGameFolder())
 {
     game.state.currentSkin = "haupt";
     loadSkinFile(game, "\\skins\\haupt.fim", 0, true, false);

@@ -3,7 +3,7 @@
 // with one headless game over it that a target resets between inputs.
 #pragma once
 
-#include "game.h"
+#include "game/game.h"
 #include "toolkit/headless/headless_platform.h"
 
 #include <QByteArray>

@@ -12,7 +12,7 @@
 #include "data/fields.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
-#include "game.h"
+#include "game/game.h"
 #include "script/media.h"
 #include "toolkit/picture.h"
 

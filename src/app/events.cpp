@@ -1,5 +1,5 @@
-// The window's events and the procedures that answer them, in one table: control (or array) name, event,
-// procedure. Controls of the editor's panels go to the editor as a whole. Every dispatch runs inside the
+// The window's events and the procedures that answer a player's, in one table: control (or array) name,
+// event, procedure; developer mode's come first through the extension. Every dispatch runs inside the
 // boundary, so no error and no "ende" ever reaches the toolkit's event loop.
 #include "app/events.h"
 
@@ -7,8 +7,7 @@
 #include "app/keys.h"
 #include "app/startup.h"
 #include "data/errors.h"
-#include "editor/devmode.h"
-#include "game.h"
+#include "game/game.h"
 #include "items/itemuse.h"
 #include "saves/chooser.h"
 #include "scene/clicking.h"
@@ -35,7 +34,7 @@ void pointerMovedOver(Game& g, Control& c, const Event& e) { pointerMoved(g, &c,
 const Route kRoutes[] = {
     {u"skinimage", EventType::MouseDown, [](Game& g, Control& c, const Event& e) { imageMouseDown(g, elementIndex(c), e.button); }},
     {u"skinimage", EventType::MouseMove, pointerMovedOver},
-    {u"bild", EventType::MouseDown, [](Game& g, Control&, const Event& e) { bildMouseDown(g, e.button); }},
+    {u"bild", EventType::MouseDown, [](Game& g, Control&, const Event& e) { if (e.button == MouseButton::Right) dropHeldItem(g); }},
     {u"bild", EventType::MouseMove, pointerMovedOver},
     {u"skinbutton", EventType::Click, [](Game& g, Control& c, const Event&) { skinButtonClicked(g, elementIndex(c)); }},
     {u"skinbutton", EventType::MouseMove, pointerMovedOver},
@@ -51,24 +50,7 @@ const Route kRoutes[] = {
     {u"WindowsMediaPlayer1", EventType::DoubleClick, [](Game& g, Control&, const Event&) { videoDoubleClicked(g); }},
     {u"Spielstand", EventType::Click, [](Game& g, Control& c, const Event&) { spielstandClicked(g, elementIndex(c)); }},
     {u"Löschenbutton", EventType::Click, [](Game& g, Control& c, const Event&) { löschenClicked(g, elementIndex(c)); }},
-    {u"achibutton", EventType::Click, [](Game& g, Control&, const Event&) { showTestAchievement(g); }},
-    {u"Devbutton", EventType::Click, [](Game& g, Control&, const Event&) { devButtonClicked(g); }},
-    {u"varbutton", EventType::Click, [](Game& g, Control&, const Event&) { varButtonClicked(g); }},
-    {u"invbutton", EventType::Click, [](Game& g, Control&, const Event&) { invButtonClicked(g); }},
-    {u"bugbutton", EventType::Click, [](Game& g, Control&, const Event&) { bugButtonClicked(g); }},
-    {u"codebutton", EventType::Click, [](Game& g, Control&, const Event&) { codeButtonClicked(g); }},
 };
-
-// The code panel, the position panel and the bug-report panel belong to the editor with all they hold.
-bool inEditorPanel(const Control& c)
-{
-    for (const Control* p = &c; p; p = p->container()) {
-        const QString& name = p->name();
-        if (name == QStringLiteral("Picture5") || name == QStringLiteral("Picture1") || name == QStringLiteral("Picture6"))
-            return true;
-    }
-    return false;
-}
 
 // What the player does with the pointer and the keys, as against what the game's timers and players report.
 bool isPlayerInput(EventType type)
@@ -102,10 +84,14 @@ bool reportError(Game& g, const QString& text)
 
 } // namespace
 
-void dispatchMainEvent(Game& g, Control* control, const Event& event)
+void dispatchMainEvent(Game& g, Control* control, const Event& event, const EventExtension* extension)
 {
-    if (event.type == EventType::KeyDown && windowKeyPressed(g, control, event))
-        return;
+    if (event.type == EventType::KeyDown) {
+        if (extension && extension->key && extension->key(g, control, event))
+            return;
+        if (windowKeyPressed(g, control, event))
+            return;
+    }
     if (!control) {
         if (event.type == EventType::MouseMove)
             pointerMoved(g, nullptr, event.x, event.y);
@@ -116,14 +102,14 @@ void dispatchMainEvent(Game& g, Control* control, const Event& event)
     }
     if (chooserOpen(g) && isPlayerInput(event.type) && !insideChooser(g, *control))
         return;
+    if (extension && extension->event && extension->event(g, *control, event))
+        return;
     for (const Route& route : kRoutes) {
         if (route.event == event.type && control->name() == QStringView(route.control)) {
             route.answer(g, *control, event);
             return;
         }
     }
-    if (inEditorPanel(*control))
-        editorPanelEvent(g, *control, event);
 }
 
 bool atBoundary(Game& g, const std::function<void()>& action)
@@ -144,20 +130,20 @@ bool atBoundary(Game& g, const std::function<void()>& action)
     }
 }
 
-void wireEvents(Game& g)
+void wireEvents(Game& g, const EventExtension* extension)
 {
-    g.frmMain.setHandler([&g](Control* control, const Event& event) {
-        atBoundary(g, [&] { dispatchMainEvent(g, control, event); });
+    g.frmMain.setHandler([&g, extension](Control* control, const Event& event) {
+        atBoundary(g, [&] { dispatchMainEvent(g, control, event, extension); });
     });
-    g.xtra.setHandler([&g](Control*, const Event& event) {
-        if (event.type == EventType::MenuClick)
-            atBoundary(g, [&] { menuEntryChosen(g, event.menuEntry); });
+    g.xtra.setHandler([&g, extension](Control*, const Event& event) {
+        if (event.type == EventType::MenuClick && extension && extension->menuEntry)
+            atBoundary(g, [&] { extension->menuEntry(g, event.menuEntry); });
     });
 }
 
-bool startGame(Game& g)
+bool startGame(Game& g, const EventExtension* extension)
 {
-    wireEvents(g);
+    wireEvents(g, extension);
     g.startingUp = true;
     if (!atBoundary(g, [&] { buildWindow(g); }))
         return false;

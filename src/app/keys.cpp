@@ -1,9 +1,7 @@
 #include "app/keys.h"
 
 #include "app/screenshot.h"
-#include "check/devcheck.h"
-#include "editor/history.h"
-#include "game.h"
+#include "game/game.h"
 #include "saves/chooser.h"
 #include "script/media.h"
 #include "skin/layout.h"
@@ -97,10 +95,6 @@ void act(Game& g, PlayerKey key)
 
 bool windowKeyPressed(Game& g, Control* focus, const Event& e)
 {
-    if (g.state.devMode && editorShortcut(g, focus, e))
-        return true;
-    if (checkKeyPressed(g, e))
-        return true;
     const KeyBinding* binding = bindingOf(e);
     if (!binding)
         return false;

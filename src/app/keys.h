@@ -1,5 +1,5 @@
-// Keys the window answers wherever the keyboard focus is: the editor's shortcuts and the check key F9 in
-// developer mode (editor/history.h, check/devcheck.h) first, then the player's keys, in one table in keys.cpp:
+// Keys the window answers wherever the keyboard focus is, after developer mode's own (editor/editorevents.h):
+// the player's keys, in one table in keys.cpp:
 //   F5 the save chooser, F7 the load chooser, Ctrl+Q the quit question, Escape what a player expects of it
 //   (it closes the chooser as "abbrechen" does, else skips a running video as a double click does, else asks
 //   the quit question), Alt+Enter and F11 switch between covering the screen and a window, F12 a screenshot.

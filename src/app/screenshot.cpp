@@ -1,6 +1,6 @@
 #include "app/screenshot.h"
 
-#include "game.h"
+#include "game/game.h"
 #include "script/status.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "data/fields.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
-#include "game.h"
+#include "game/game.h"
 #include "scene/scene.h"
 #include "script/interpreter.h"
 #include "skin/layout.h"
@@ -102,10 +102,4 @@ void startFirstPlace(Game& g)
         runScript(g, start, 0, ScriptOrigin{QStringLiteral("Start"), QStringLiteral("Start")});
     // Place "01" is the first place on screen, also when the start script loaded another one.
     loadBild(g, QStringLiteral("01"));
-}
-
-void startUp(Game& g)
-{
-    buildWindow(g);
-    startFirstPlace(g);
 }

@@ -15,9 +15,6 @@ struct Game;
 // finds nothing to do where they are missing or broken: the start-up reports that.
 void decodeFirstPicturesAhead(const QString& programFolder);
 
-// The whole sequence; errors go to the caller.
-void startUp(Game& g);
-
 // Developer mode, the skin, the Bild area, the flags, the achievement box, the music loop and the scaling.
 // Throws RuntimeError naming the file (config.ini or the skin file), entry and field that is wrong.
 void buildWindow(Game& g);

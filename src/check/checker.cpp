@@ -17,7 +17,7 @@ bool holdsGame(const GameFiles& files)
 
 } // namespace
 
-CheckReport checkGame(const QString& folder, const CheckOptions& options)
+CheckReport checkGame(const CommandTable& commands, const QString& folder, const CheckOptions& options)
 {
     CheckReport report;
     report.folder = folder;
@@ -35,10 +35,10 @@ CheckReport checkGame(const QString& folder, const CheckOptions& options)
         return report;
     }
     Findings findings;
-    const StaticResult checked = checkStatically(files, findings);
+    const StaticResult checked = checkStatically(commands, files, findings);
     if (options.explore && checked.startsUp) {
         const ExploreResult played =
-            explore(files, checked.facts, findings, ExploreOptions{options.maxStates, options.maxSeconds});
+            explore(commands, files, checked.facts, findings, ExploreOptions{options.maxStates, options.maxSeconds});
         report.exploration = played.exploration;
         for (const Finding& f : played.findings)
             findings.add(f);

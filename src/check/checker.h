@@ -6,10 +6,13 @@
 
 #include "check/report.h"
 
+struct CommandTable;
+
 struct CheckOptions {
     bool explore = true;   // play the game by itself after the static checks
     int maxStates = 200000;
     double maxSeconds = 60;
 };
 
-CheckReport checkGame(const QString& folder, const CheckOptions& options = {});
+// commands: the script language the game is played in (gameCommands() for the game's own).
+CheckReport checkGame(const CommandTable& commands, const QString& folder, const CheckOptions& options = {});

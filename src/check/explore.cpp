@@ -6,7 +6,7 @@
 #include "check/snapshot.h"
 #include "check/privatecopy.h"
 #include "data/profile.h"
-#include "game.h"
+#include "game/game.h"
 #include "items/itemuse.h"
 #include "script/media.h"
 #include "toolkit/headless/headless_platform.h"
@@ -76,9 +76,9 @@ Location siteOf(const Step& step)
 
 class Explorer {
 public:
-    Explorer(const GameFiles& files, const GameFacts& facts, const Findings& known, const QString& folder,
-             const ExploreOptions& options)
-        : files_(files), known_(known), keys_(facts), options_(options), game_(platform_, folder)
+    Explorer(const CommandTable& commands, const GameFiles& files, const GameFacts& facts, const Findings& known,
+             const QString& folder, const ExploreOptions& options)
+        : files_(files), known_(known), keys_(facts), options_(options), game_(platform_, commands, folder)
     {
     }
 
@@ -351,8 +351,8 @@ ExploreResult Explorer::result(const GameFacts& facts)
 
 } // namespace
 
-ExploreResult explore(const GameFiles& files, const GameFacts& facts, const Findings& known,
-                      const ExploreOptions& options)
+ExploreResult explore(const CommandTable& commands, const GameFiles& files, const GameFacts& facts,
+                      const Findings& known, const ExploreOptions& options)
 {
     ExploreResult none;
     PrivateCopy copy(files.folder());
@@ -360,7 +360,7 @@ ExploreResult explore(const GameFiles& files, const GameFacts& facts, const Find
         none.exploration.notRun = QStringLiteral("nicht möglich, die Kopie des Spielordners zum Durchspielen ließ sich nicht anlegen.");
         return none;
     }
-    Explorer explorer(files, facts, known, copy.path(), options);
+    Explorer explorer(commands, files, facts, known, copy.path(), options);
     QString why;
     if (!explorer.start(why)) {
         none.exploration.notRun = why;

@@ -16,6 +16,7 @@
 #include "check/report.h"
 
 class GameFiles;
+struct CommandTable;
 
 struct ExploreOptions {
     int maxStates = 200000;
@@ -28,5 +29,5 @@ struct ExploreResult {
                              // an end that cannot be reached, what remains unreached, the dead ends
 };
 
-ExploreResult explore(const GameFiles& files, const GameFacts& facts, const Findings& known,
+ExploreResult explore(const CommandTable& commands, const GameFiles& files, const GameFacts& facts, const Findings& known,
                       const ExploreOptions& options);

@@ -414,8 +414,8 @@ constexpr WordCheck kChecks[] = {
 
 } // namespace
 
-ScriptChecks::ScriptChecks(const GameFiles& files, Findings& findings, GameFacts& facts)
-    : files(files), findings(findings), facts(facts)
+ScriptChecks::ScriptChecks(const CommandTable& commands, const GameFiles& files, Findings& findings, GameFacts& facts)
+    : commands(commands), files(files), findings(findings), facts(facts)
 {
 }
 
@@ -520,7 +520,7 @@ void ScriptChecks::checkCommand(const ScriptSite& site, const QString& command, 
         return;
     }
     const QString word = commandWord(command);
-    if (!isCommandWord(word)) {
+    if (!commands.find(word)) {
         QString why = QStringLiteral("Unbekannter Befehl; der Spieler sieht „Ungültige Anweisung im Ablaufskript“.");
         if (command == kNix)
             why += QStringLiteral(" („nix“ heißt nur im Nein-Zweig einer cflag-Bedingung „nichts“.)");

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class GameFiles;
+struct CommandTable;
 
 // Where a script stands.
 struct ScriptSite {
@@ -24,7 +25,7 @@ struct ScriptSite {
 
 class ScriptChecks {
 public:
-    ScriptChecks(const GameFiles& files, Findings& findings, GameFacts& facts);
+    ScriptChecks(const CommandTable& commands, const GameFiles& files, Findings& findings, GameFacts& facts);
 
     // Checks the entry's script as the game reads it, and says so when the file holds more than the game
     // reads (254 characters).
@@ -47,6 +48,7 @@ public:
     void checkCommand(const ScriptSite& site, const QString& command, std::optional<int> field, const QString& what);
     void nested(const Command& c, const QString& script, const QString& what);
 
+    const CommandTable& commands;
     const GameFiles& files;
     Findings& findings;
     GameFacts& facts;

@@ -1,6 +1,6 @@
 #include "check/snapshot.h"
 
-#include "game.h"
+#include "game/game.h"
 #include "script/media.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "data/errors.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
-#include "game.h"
+#include "game/game.h"
 #include "scene/scene.h"
 #include "script/interpreter.h"
 #include "skin/layout.h"
@@ -28,7 +28,7 @@ QString quoted(const QString& text) { return QStringLiteral("„") + text + QStr
 // A game on the headless backend over the folder, for building what start-up, skin switching and scene
 // loading build. The platform comes first, so that it outlives the game's forms.
 struct ScratchGame {
-    explicit ScratchGame(const QString& folder) : game(platform, folder) {}
+    ScratchGame(const CommandTable& commands, const QString& folder) : game(platform, commands, folder) {}
     HeadlessPlatform platform;
     Game game;
 };
@@ -44,7 +44,7 @@ void reportBuildError(Findings& findings, const RuntimeError& e, const Location&
 QString skinFile(const QString& skin) { return QStringLiteral("\\skins\\") + skin + QStringLiteral(".fim"); }
 
 // config.ini and the skin it names, then the window built as start-up builds it.
-bool checkStartUp(const GameFiles& files, Findings& findings)
+bool checkStartUp(const CommandTable& commands, const GameFiles& files, Findings& findings)
 {
     const Location config{QStringLiteral("\\config.ini"), {}, {}, {}, {}};
     if (!files.exists(QStringLiteral("\\config.ini"))) {
@@ -62,7 +62,7 @@ bool checkStartUp(const GameFiles& files, Findings& findings)
                                       QStringLiteral(" fehlt; das Spiel startet nicht."));
         return false;
     }
-    ScratchGame scratch(files.folder());
+    ScratchGame scratch(commands, files.folder());
     try {
         buildWindow(scratch.game);
     } catch (const RuntimeError& e) {
@@ -81,10 +81,11 @@ int slotCount(const Game& g)
 }
 
 // Every skin as a switch builds it, without recording its slots (that writes into the game folder).
-void checkSkin(const GameFiles& files, Findings& findings, GameFacts& facts, const QString& skin)
+void checkSkin(const CommandTable& commands, const GameFiles& files, Findings& findings, GameFacts& facts,
+               const QString& skin)
 {
     const Location file{skinFile(skin), {}, {}, {}, {}};
-    ScratchGame scratch(files.folder());
+    ScratchGame scratch(commands, files.folder());
     Game& g = scratch.game;
     try {
         loadSkinFile(g, skinFile(skin), 0, true, false);
@@ -305,17 +306,17 @@ void checkSectionScripts(const GameFiles& files, ScriptChecks& scripts)
 
 } // namespace
 
-StaticResult checkStatically(const GameFiles& files, Findings& findings)
+StaticResult checkStatically(const CommandTable& commands, const GameFiles& files, Findings& findings)
 {
     StaticResult result;
-    result.startsUp = checkStartUp(files, findings);
+    result.startsUp = checkStartUp(commands, files, findings);
     for (const QString& skin : files.skins())
-        checkSkin(files, findings, result.facts, skin);
+        checkSkin(commands, files, findings, result.facts, skin);
     if (!files.exists(QStringLiteral("\\data\\skript.txt")))
         findings.error(inScript({}), QStringLiteral("Die Datei fehlt; das Spiel hat keine Orte und keine Skripte."));
-    ScriptChecks scripts(files, findings, result.facts);
+    ScriptChecks scripts(commands, files, findings, result.facts);
     checkSectionScripts(files, scripts);
-    ScratchGame builder(files.folder()); // builds the objects of every place in turn
+    ScratchGame builder(commands, files.folder()); // builds the objects of every place in turn
     for (const QString& id : files.places())
         checkPlace(files, findings, scripts, builder.game, id);
     if (!files.isPlace(QStringLiteral("01")))

@@ -10,10 +10,11 @@
 #include "check/findings.h"
 
 class GameFiles;
+struct CommandTable;
 
 struct StaticResult {
     GameFacts facts;
     bool startsUp = false; // the window builds: the game can be played
 };
 
-StaticResult checkStatically(const GameFiles& files, Findings& findings);
+StaticResult checkStatically(const CommandTable& commands, const GameFiles& files, Findings& findings);

@@ -6,7 +6,7 @@
 #include "data/profile.h"
 #include "editor/devmode.h"
 #include "editor/history.h"
-#include "game.h"
+#include "game/game.h"
 #include "scene/scene.h"
 #include "script/interpreter.h"
 #include "script/status.h"

@@ -2,7 +2,7 @@
 
 #include "data/profile.h"
 #include "editor/history.h"
-#include "game.h"
+#include "game/game.h"
 #include "scene/scene.h"
 #include "script/status.h"
 #include "toolkit/platform.h"

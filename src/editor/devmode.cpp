@@ -5,8 +5,9 @@
 #include "editor/codepanel.h"
 #include "editor/deletion.h"
 #include "editor/positionpanel.h"
-#include "game.h"
+#include "game/game.h"
 #include "items/inventory.h"
+#include "items/itemuse.h"
 #include "script/interpreter.h"
 #include "script/status.h"
 #include "toolkit/events.h"
@@ -71,18 +72,18 @@ void bildMouseDown(Game& g, int button)
 {
     if (button != MouseButton::Right)
         return;
-    g.frmMain.Itempicture.setVisible(false);
-    g.frmMain.Itembenutzung = false;
+    dropHeldItem(g);
     if (g.state.devMode)
         g.platform.popupMenu(g.xtra, g.xtra.mnuCodemenü);
 }
 
+// The caption follows the state: the design caption "Devlopermode: ON" stands for the mode a developer start
+// begins in, so the first click switches it off.
 void devButtonClicked(Game& g)
 {
-    Control& button = g.frmMain.Devbutton;
-    const bool switchOn = button.caption().endsWith(u'F');
-    g.state.devMode = switchOn;
-    button.setCaption(switchOn ? QStringLiteral("Developermode: ON") : QStringLiteral("Developermode: OFF"));
+    g.state.devMode = !g.state.devMode;
+    g.frmMain.Devbutton.setCaption(g.state.devMode ? QStringLiteral("Developermode: ON")
+                                                   : QStringLiteral("Developermode: OFF"));
 }
 
 void varButtonClicked(Game& g)

@@ -1,7 +1,7 @@
 // Developer mode: the toolbar along the top edge (varbutton, invbutton, codebutton, Devbutton, bugbutton),
 // the two popup menus of xtra, the right click on the place area, the bug-report panel Picture6, and the
 // events of the editor's panels (the code panel Picture5, the position panel Picture1, the bug-report panel
-// Picture6). The event boundary (app/events.cpp) hands each of these events here. Touches devMode, the flag
+// Picture6). The editor's part of the window's events (editorevents.h) hands each of these events here. Touches devMode, the flag
 // arrays, the inventory, selectedImage and the toolbar's and panels' controls.
 //
 // The bug-report address is the game's setting "BugReportEmail" in section "Optionen" of config.ini, read
@@ -18,7 +18,7 @@ struct Event;
 // Button pressed on bild: a right click drops the held item and, in developer mode, opens mnuCodemenü.
 void bildMouseDown(Game& g, int button);
 
-// Devbutton: flips devMode by the last character of its caption, so the design caption counts as "on".
+// Devbutton: flips devMode; its caption says the new state.
 void devButtonClicked(Game& g);
 // varbutton: bflag, uflag, cflag and aflag over their whole ranges back to False and 0. The place on screen
 // keeps its objects: uflag only counts when a place loads.

@@ -2,7 +2,8 @@
 
 #include "data/gamepath.h"
 #include "data/textfile.h"
-#include "game.h"
+#include "editor/editorstate.h"
+#include "game/game.h"
 #include "scene/scene.h"
 #include "script/status.h"
 #include "toolkit/events.h"
@@ -126,8 +127,8 @@ enum class Direction { Undo, Redo };
 void replay(Game& g, Direction direction)
 {
     const bool undo = direction == Direction::Undo;
-    std::deque<ScriptChange>& from = undo ? g.history.undoSteps : g.history.redoSteps;
-    std::deque<ScriptChange>& to = undo ? g.history.redoSteps : g.history.undoSteps;
+    std::deque<ScriptChange>& from = undo ? editHistory(g).undoSteps : editHistory(g).redoSteps;
+    std::deque<ScriptChange>& to = undo ? editHistory(g).redoSteps : editHistory(g).undoSteps;
     const QString title = undo ? QStringLiteral("Rückgängig") : QStringLiteral("Wiederholen");
     if (from.empty()) {
         showStatus(g, undo ? QStringLiteral("Nichts mehr rückgängig zu machen.")
@@ -182,7 +183,7 @@ bool recordScriptChange(Game& g, const QString& description, const std::function
     const std::optional<QByteArray> after = readScript(g);
     if (before == after)
         return written;
-    EditHistory& history = g.history;
+    EditHistory& history = editHistory(g);
     for (const ScriptChange& undone : history.redoSteps)
         history.storedBytes -= undone.storedBytes();
     history.redoSteps.clear();

@@ -1,7 +1,7 @@
 // The edit history of developer mode: every write the editor makes into the game's script file (the code
 // panel's store, the position panel's store, deleting an Image) passes through recordScriptChange, so that
 // the author can take it back with Ctrl+Z and make it again with Ctrl+Y or Ctrl+Shift+Z, the file each time
-// byte for byte as it was, replaced whole and atomically. The history lives in g.history for the run;
+// byte for byte as it was, replaced whole and atomically. The history lives in the editor's state (editorstate.h) for the run;
 // nothing of it is stored.
 //
 // A step keeps only the stretch of the file that the write changed (one entry, or one place's renumbered

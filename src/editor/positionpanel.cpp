@@ -5,7 +5,7 @@
 #include "data/fields.h"
 #include "data/profile.h"
 #include "editor/history.h"
-#include "game.h"
+#include "game/game.h"
 #include "toolkit/events.h"
 #include "toolkit/platform.h"
 

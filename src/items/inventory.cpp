@@ -2,7 +2,7 @@
 
 #include "data/errors.h"
 #include "data/gamepath.h"
-#include "game.h"
+#include "game/game.h"
 #include "script/status.h"
 #include "toolkit/picture.h"
 

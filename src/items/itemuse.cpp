@@ -3,7 +3,7 @@
 #include "data/errors.h"
 #include "data/fields.h"
 #include "data/profile.h"
-#include "game.h"
+#include "game/game.h"
 #include "items/inventory.h"
 #include "script/interpreter.h"
 #include "script/status.h"

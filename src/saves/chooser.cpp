@@ -4,7 +4,7 @@
 #include "data/errors.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
-#include "game.h"
+#include "game/game.h"
 #include "saves/savefile.h"
 #include "toolkit/picture.h"
 #include "toolkit/platform.h"

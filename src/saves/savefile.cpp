@@ -4,12 +4,12 @@
 #include "data/gamepath.h"
 #include "data/profile.h"
 #include "data/textfile.h"
-#include "game.h"
+#include "game/game.h"
 #include "items/inventory.h"
 #include "items/itemuse.h"
 #include "scene/scene.h"
 #include "script/status.h"
-#include "skin/skinswitch.h"
+#include "scene/skinswitch.h"
 #include "toolkit/platform.h"
 
 #include <algorithm>

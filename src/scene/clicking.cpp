@@ -2,7 +2,7 @@
 
 #include "data/conversions.h"
 #include "data/profile.h"
-#include "game.h"
+#include "game/game.h"
 #include "items/itemuse.h"
 #include "script/interpreter.h"
 #include "toolkit/platform.h"

@@ -4,7 +4,7 @@
 #include "scene/clicking.h"
 
 #include "data/conversions.h"
-#include "game.h"
+#include "game/game.h"
 
 #include <cmath>
 

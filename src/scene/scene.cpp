@@ -5,7 +5,7 @@
 #include "data/fields.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
-#include "game.h"
+#include "game/game.h"
 #include "script/interpreter.h"
 #include "script/media.h"
 #include "skin/layout.h"

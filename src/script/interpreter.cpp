@@ -1,18 +1,9 @@
 #include "script/interpreter.h"
 
-#include "achievements/achievements.h"
-#include "data/conversions.h"
 #include "data/errors.h"
 #include "data/fields.h"
 #include "data/profile.h"
-#include "game.h"
-#include "items/inventory.h"
-#include "items/itemuse.h"
-#include "scene/scene.h"
-#include "script/conditions.h"
-#include "script/media.h"
-#include "script/status.h"
-#include "skin/skinswitch.h"
+#include "game/game.h"
 
 #include <pthread.h>
 #include <string_view>
@@ -30,198 +21,6 @@ public:
 
 private:
     bool placed_;
-};
-
-// One command as the dispatcher hands it to its handler.
-struct CommandRun {
-    Game& g;
-    const QString& command; // as it stood in the script, without the sequence's other commands
-    int16_t heldSlot;
-    bool lastOfScript;      // no sequence, or the last command of one
-    bool skipNext = false;  // "inv+" with a full bag leaves out the next command
-
-    // Plain shape: everything after the four letters of the word, blanks and all.
-    QString argument() const { return command.mid(4); }
-    // Field-list shape: field n of the whole command; field 1 is the word with what follows it.
-    QString field(int16_t n, QChar separator) const { return commandField(command, n, separator); }
-};
-
-// A handler does its command's work and nothing else. False when the command's text makes no sense (a
-// sequence header, a time or a colour that is no number); the dispatcher then reports it as invalid.
-using Handler = bool (*)(CommandRun&);
-
-bool runAchievement(CommandRun& c)
-{
-    grantAchievement(c.g, c.argument());
-    return true;
-}
-
-// Ends the program at once: nothing further runs, nothing is saved, nothing is asked.
-bool runEnd(CommandRun&)
-{
-    throw EndProgram{0};
-}
-
-bool runTextColour(CommandRun& c)
-{
-    return setStatusColour(c.g, c.argument());
-}
-
-bool runLoadPlace(CommandRun& c)
-{
-    loadBild(c.g, c.argument());
-    return true;
-}
-
-// The fifth character is the separator before the list, whatever it is.
-bool runInterval(CommandRun& c)
-{
-    return startInterval(c.g, c.command.mid(5));
-}
-
-bool runStopInterval(CommandRun& c)
-{
-    stopInterval(c.g);
-    return true;
-}
-
-bool runWait(CommandRun& c)
-{
-    return waitSeconds(c.g, c.argument());
-}
-
-bool runSound(CommandRun& c)
-{
-    playSound(c.g, c.argument());
-    return true;
-}
-
-// plvi#name#resume#after-video script. Nothing changes unless the resume field is a truth value.
-bool runVideo(CommandRun& c)
-{
-    bool resume = false;
-    try {
-        resume = toBool(c.field(3, u'#'));
-    } catch (const RuntimeError&) {
-        return false;
-    }
-    c.g.state.resumeMusicAfterVideo = resume;
-    c.g.state.afterVideoScript = c.field(4, u'#');
-    playVideo(c.g, c.field(2, u'#'));
-    return true;
-}
-
-bool runSkin(CommandRun& c)
-{
-    switchSkin(c.g, c.argument());
-    return true;
-}
-
-// A full bag leaves out the command after this one, which usually tells the player what they got.
-bool runTake(CommandRun& c)
-{
-    changeInventory(c.g, true, c.argument());
-    if (c.g.state.bagFull) {
-        showStatus(c.g, QStringLiteral("Deine Taschen sind voll."), 2);
-        c.skipNext = true;
-    }
-    return true;
-}
-
-bool runGiveAway(CommandRun& c)
-{
-    changeInventory(c.g, false, c.argument());
-    return true;
-}
-
-bool runMessage(CommandRun& c)
-{
-    showStatus(c.g, c.argument(), 0);
-    return true;
-}
-
-bool runFlag(CommandRun& c)
-{
-    runFlagCommand(c.g, c.command);
-    return true;
-}
-
-bool runCounter(CommandRun& c)
-{
-    runCounterCommand(c.g, c.command);
-    return true;
-}
-
-bool runUnload(CommandRun& c)
-{
-    runUnloadCommand(c.g, c.command);
-    return true;
-}
-
-bool runReload(CommandRun& c)
-{
-    runReloadCommand(c.g, c.command);
-    return true;
-}
-
-bool runCondition(CommandRun& c)
-{
-    runConditionCommand(c.g, c.command);
-    return true;
-}
-
-// The remark for a wrong use names the item in the slot that Itempicture records. After an earlier
-// command of the sequence used that item up, the slot may be empty: then there is nothing to remark on.
-void sayWrongUse(Game& g)
-{
-    const QString tag = g.frmMain.Itempicture.tag();
-    if (!isNumber(tag))
-        return;
-    const QString entry = g.state.inv[roundToLong(toNumber(tag))];
-    if (!entry.isEmpty())
-        sayQuote(g, entry.first(qMax<qsizetype>(entry.size() - 4, 0)));
-}
-
-// item<n>%name%flag%use up%follow-up. Only a place's "Itemsuche" script runs with an item held; anywhere
-// else the command does nothing. A sequence of "item" commands, one per object, remarks on a wrong use
-// only from its last command, so that one matching command is enough.
-bool runItem(CommandRun& c)
-{
-    if (c.heldSlot == 0)
-        return true;
-    const int16_t image = toInteger(c.field(1, u'%').mid(4));
-    if (image != c.g.frmMain.geklicktesbild) {
-        if (c.lastOfScript)
-            sayWrongUse(c.g);
-        return true;
-    }
-    useItem(c.g, c.field(2, u'%'), c.heldSlot, toInteger(c.field(3, u'%')), toBool(c.field(4, u'%')),
-            c.field(5, u'%'));
-    return true;
-}
-
-// The special scripts of "Sonderaktionen" hold what a sequence cannot: more than nine commands, or
-// branches that are sequences. A name without an entry gives the empty script and its message.
-bool runSpecial(CommandRun& c)
-{
-    const QString section = QStringLiteral("Sonderaktionen");
-    const QString name = c.argument();
-    runScript(c.g, readIni(c.g.scriptFile(), section, name), 0, ScriptOrigin{section, name});
-    return true;
-}
-
-struct Command {
-    std::u16string_view word;
-    Handler run;
-};
-
-// The whole script language. Words are matched in small letters, so MESG, Mesg and mesg are one word.
-constexpr Command kCommands[] = {
-    {u"achi", runAchievement}, {u"ende", runEnd},      {u"txco", runTextColour},   {u"lade", runLoadPlace},
-    {u"intr", runInterval},    {u"int-", runStopInterval}, {u"wait", runWait},     {u"play", runSound},
-    {u"plvi", runVideo},       {u"skin", runSkin},     {u"inv+", runTake},         {u"inv-", runGiveAway},
-    {u"mesg", runMessage},     {u"bflg", runFlag},     {u"cflg", runCounter},      {u"item", runItem},
-    {u"unlo", runUnload},      {u"relo", runReload},   {u"extr", runSpecial},      {u"wenn", runCondition},
 };
 
 void reportInvalidCommand(Game& g, const QString& command)
@@ -257,13 +56,10 @@ bool runHandler(const Command& entry, CommandRun& c)
 // Carries out one command; false when the whole script must stop (an empty command).
 bool dispatch(CommandRun& c)
 {
-    const QString word = commandWord(c.command);
-    for (const Command& entry : kCommands) {
-        if (QStringView(entry.word) == word) {
-            if (!runHandler(entry, c))
-                reportInvalidCommand(c.g, c.command);
-            return true;
-        }
+    if (const Command* entry = c.g.commands.find(commandWord(c.command))) {
+        if (!runHandler(*entry, c))
+            reportInvalidCommand(c.g, c.command);
+        return true;
     }
     if (c.command.isEmpty()) {
         reportMissingScript(c.g);
@@ -397,20 +193,22 @@ ScriptShape scriptShape(const QString& script)
 
 QString commandWord(const QString& command) { return command.first(qMin<qsizetype>(command.size(), 4)).toLower(); }
 
-QStringList commandWords()
+QString CommandRun::field(int16_t n, QChar separator) const { return commandField(command, n, separator); }
+
+const Command* CommandTable::find(QStringView word) const
 {
-    QStringList words;
-    for (const Command& entry : kCommands)
-        words.append(QString::fromUtf16(entry.word.data(), qsizetype(entry.word.size())));
-    return words;
+    for (const Command& row : rows)
+        if (QStringView(row.word) == word)
+            return &row;
+    return nullptr;
 }
 
-bool isCommandWord(const QString& word)
+QStringList CommandTable::words() const
 {
-    for (const Command& entry : kCommands)
-        if (QStringView(entry.word) == word)
-            return true;
-    return false;
+    QStringList words;
+    for (const Command& row : rows)
+        words.append(QString::fromUtf16(row.word.data(), qsizetype(row.word.size())));
+    return words;
 }
 
 QString commandField(const QString& command, int16_t n, QChar separator)
@@ -425,6 +223,12 @@ QString developerScriptPlace(const Game& g)
     if (!g.state.devMode || !g.scriptOrigin)
         return QString();
     return placeLine(*g.scriptOrigin);
+}
+
+void runSpecialScript(Game& g, const QString& name)
+{
+    const QString section = QStringLiteral("Sonderaktionen");
+    runScript(g, readIni(g.scriptFile(), section, name), 0, ScriptOrigin{section, name});
 }
 
 void runScript(Game& g, const QString& script, int16_t heldSlot, const ScriptOrigin& origin)

@@ -1,6 +1,8 @@
 // Interpreter: runs the scripts of the game, texts of four-letter commands or "Mult" command sequences,
-// from every source (start entry, Onload, Aktion, Itemsuche, items, intervals, videos, the code panel). The
-// command words and their handlers stand in one table in interpreter.cpp. Reaches every subsystem.
+// from every source (start entry, Onload, Aktion, Itemsuche, items, intervals, videos, the code panel). It
+// takes a script apart, finds each command's word in the game's command table (g.commands, handed in with
+// the game: language/commands.h holds the game's own) and runs the word's handler; the handlers reach the
+// subsystems, the interpreter itself reaches none.
 //
 // Errors: an unknown command word shows the invalid-command box and the script goes on; an empty command
 // shows "Kein Skript vorhanden" and ends the script. A command that fails during play (a field that does
@@ -16,7 +18,42 @@
 #include <QStringList>
 #include <cstdint>
 
+#include <span>
+#include <string_view>
+
 struct Game;
+
+// One command as the dispatcher hands it to its handler.
+struct CommandRun {
+    Game& g;
+    const QString& command; // as it stood in the script, without the sequence's other commands
+    int16_t heldSlot;
+    bool lastOfScript;      // no sequence, or the last command of one
+    bool skipNext = false;  // "inv+" with a full bag leaves out the next command
+
+    // Plain shape: everything after the four letters of the word, blanks and all.
+    QString argument() const { return command.mid(4); }
+    // Field-list shape: field n of the whole command; field 1 is the word with what follows it.
+    QString field(int16_t n, QChar separator) const;
+};
+
+// A handler does its command's work and nothing else. False when the command's text makes no sense (a
+// sequence header, a time or a colour that is no number); the dispatcher then reports it as invalid.
+using CommandHandler = bool (*)(CommandRun&);
+
+struct Command {
+    std::u16string_view word; // four letters, small
+    CommandHandler run;
+};
+
+// The words of the script language. Words are matched in small letters, so MESG, Mesg and mesg are one word.
+struct CommandTable {
+    std::span<const Command> rows;
+
+    const Command* find(QStringView word) const;
+    // Every word, in the order of the table.
+    QStringList words() const;
+};
 
 // Where a script was read from, for error messages: the section and key in \data\skript.txt ("01",
 // "Aktion3"; "Sonderaktionen", "Tür"). Empty when the script has no entry of its own (direct input, a
@@ -51,9 +88,6 @@ ScriptShape scriptShape(const QString& script);
 
 // The word a command is looked up by: its first four characters in small letters.
 QString commandWord(const QString& command);
-// Every word of the language, in the order of the command table. The game checker judges the same words.
-QStringList commandWords();
-bool isCommandWord(const QString& word);
 
 // The messages that do not say where a script stands ("Fehler in Befehl: ...", "Kein Skript vorhanden",
 // "Bild 99 nicht gefunden.") keep their texts for players; in developer mode they get this second line, which
@@ -61,6 +95,10 @@ bool isCommandWord(const QString& word);
 // "\r\n(Datei \data\skript.txt, Abschnitt [01], Eintrag Aktion3)". Empty outside developer mode and while
 // no script with an entry of its own runs (direct input, an interval step, the start of the game).
 QString developerScriptPlace(const Game& g);
+
+// Runs a special script of section "Sonderaktionen" of the script file ("extr"); a name without an entry gives
+// the empty script and its message.
+void runSpecialScript(Game& g, const QString& name);
 
 // heldSlot is the inventory slot of the held item for a place's "Itemsuche" script, 0 for every other.
 void runScript(Game& g, const QString& script, int16_t heldSlot, const ScriptOrigin& origin = {});

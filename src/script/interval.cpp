@@ -5,7 +5,7 @@
 
 #include "data/conversions.h"
 #include "data/fields.h"
-#include "game.h"
+#include "game/game.h"
 #include "script/interpreter.h"
 
 #include <limits>

@@ -3,7 +3,7 @@
 #include "script/media.h"
 
 #include "data/conversions.h"
-#include "game.h"
+#include "game/game.h"
 
 #include <limits>
 

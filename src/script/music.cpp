@@ -5,7 +5,7 @@
 #include "script/media.h"
 
 #include "data/profile.h"
-#include "game.h"
+#include "game/game.h"
 #include "toolkit/platform.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "script/media.h"
 
 #include "data/gamepath.h"
-#include "game.h"
+#include "game/game.h"
 #include "toolkit/platform.h"
 
 #include <QStringList>

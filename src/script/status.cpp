@@ -2,7 +2,7 @@
 
 #include "data/conversions.h"
 #include "data/errors.h"
-#include "game.h"
+#include "game/game.h"
 
 #include <optional>
 

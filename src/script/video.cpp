@@ -3,7 +3,7 @@
 // goes on and the after-video script runs.
 #include "script/media.h"
 
-#include "game.h"
+#include "game/game.h"
 #include "script/interpreter.h"
 
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "data/conversions.h"
 #include "data/errors.h"
 #include "data/fields.h"
-#include "game.h"
+#include "game/game.h"
 #include "skin/skinbuilder.h"
 
 #include <algorithm>

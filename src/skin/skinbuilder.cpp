@@ -9,7 +9,7 @@
 #include "data/fields.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
-#include "game.h"
+#include "game/game.h"
 #include "skin/layout.h"
 
 #include <QHash>

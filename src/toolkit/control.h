@@ -151,7 +151,6 @@ public:
     QString chosenListText() const;
     const QString& filePattern() const { return filePattern_; }
     void setFilePattern(const QString& pattern);
-    const QString& fileFolder() const { return fileFolder_; }
     void setFileFolder(const QString& realFolder); // fills the list with the matching file names
 
     // Timer: interval in ms (0 never ticks). Enabling or changing the interval restarts the count.

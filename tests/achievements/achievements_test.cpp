@@ -2,13 +2,14 @@
 // "Anzeigezeit" (a German decimal comma), its z-order, the developer's test button, and the start-up skin's
 // section still ruling after a skin switch.
 #include "support/locale_scope.h"
-#include "items/itemgame.h"
+#include "support/itemgame.h"
 
 #include "achievements/achievements.h"
 #include "app/events.h"
+#include "editor/editorevents.h"
 #include "saves/savefile.h"
 #include "script/interpreter.h"
-#include "skin/skinswitch.h"
+#include "scene/skinswitch.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -42,7 +43,7 @@ struct AchievementWorld : ItemWorld {
     {
         start();
         layoutAchievementBox(g(), 0, true);
-        wireEvents(g());
+        wireEvents(g(), &editorEvents());
     }
 
     std::vector<Control*> box()

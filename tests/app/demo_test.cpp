@@ -3,6 +3,7 @@
 // the hut and coming back), the key's remark is not drowned by the hut's greeting, and every object shows the
 // skin's pointer.
 #include "app/events.h"
+#include "editor/editorevents.h"
 #include "check/privatecopy.h"
 #include "items/inventory.h"
 #include "items/itemuse.h"
@@ -24,7 +25,7 @@ public:
     DemoGame() : copy(QStringLiteral(FABELKRAFT_DEMO_GAME))
     {
         test = std::make_unique<TestGame>(copy.path());
-        started = copy.isValid() && startGame(test->game);
+        started = copy.isValid() && startGame(test->game, &editorEvents());
     }
 
     Game& g() { return test->game; }

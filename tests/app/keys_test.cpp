@@ -1,9 +1,10 @@
 // The window's own keys, pressed as a player presses them: F5 and F7 open the chooser, Ctrl+Q and Escape ask
 // the quit question, Escape closes the open chooser or skips a running video first; the open chooser takes
 // no other key; a text box and the editor's panels keep Escape; a key held down acts once.
-#include "items/itemgame.h"
+#include "support/itemgame.h"
 
 #include "app/events.h"
+#include "editor/editorevents.h"
 #include "support/case_name.h"
 #include "toolkit/events.h"
 
@@ -55,7 +56,7 @@ TEST_P(PlayerKeys, DoWhatThePlayerExpects)
 {
     const KeyCase& c = GetParam();
     start();
-    wireEvents(g());
+    wireEvents(g(), &editorEvents());
     MainWindow& w = g().frmMain;
     Control& video = w.WindowsMediaPlayer1;
     if (c.before == Before::SaveChooser || c.before == Before::LoadChooser) {
@@ -124,7 +125,7 @@ TEST(WindowKeys, SwitchBetweenTheScreenAndAWindow)
         SCOPED_TRACE(c.name);
         ItemWorld t;
         t.start();
-        wireEvents(t.g());
+        wireEvents(t.g(), &editorEvents());
         MainWindow& w = t.g().frmMain;
         if (c.underChooser) {
             ASSERT_TRUE(t.platform().click(*w.skinbutton(2)));
@@ -150,7 +151,7 @@ TEST(PlayerKeysQuit, EscapeInTheQuitChooserCancelsTheQuit)
 {
     ItemWorld t;
     t.start();
-    wireEvents(t.g());
+    wireEvents(t.g(), &editorEvents());
     t.platform().answerNext(MsgResult::Yes);
     ASSERT_TRUE(t.platform().click(*t.g().frmMain.skinbutton(1)));
     ASSERT_TRUE(t.g().state.quitAfterSave);

@@ -1,9 +1,10 @@
 // F12: a PNG of the window in the pictures folder, under a name of the date and time that no file has yet, and
 // the status line saying where it went; without a pictures folder, or where none can be written, the status
 // line says so and no file is left.
-#include "items/itemgame.h"
+#include "support/itemgame.h"
 
 #include "app/events.h"
+#include "editor/editorevents.h"
 #include "app/screenshot.h"
 #include "toolkit/events.h"
 
@@ -22,7 +23,7 @@ struct ScreenshotTest : ItemGame {
     void SetUp() override { start(); }
     void pressF12()
     {
-        wireEvents(g());
+        wireEvents(g(), &editorEvents());
         Event key;
         key.type = EventType::KeyDown;
         key.keyCode = 123;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "support/case_name.h"
-#include "game.h"
+#include "game/game.h"
 #include "support/gamefolder.h"
 #include "support/headless_game.h"
 

@@ -5,6 +5,7 @@
 #include "app/startup.h"
 
 #include "app/events.h"
+#include "editor/editorevents.h"
 #include "app/skingame.h"
 
 #include <QFile>
@@ -33,7 +34,7 @@ public:
     }
 
     void writeScript(const QStringList& lines) { folder.write("data/skript.txt", lines.join("\r\n") + "\r\n"); }
-    bool start() { return startGame(g()); }
+    bool start() { return startGame(g(), &editorEvents()); }
     QString boxes() const { return test->platform.boxTexts().join(" | "); }
 };
 

@@ -2,7 +2,8 @@
 // can be reached, and the walkthroughs the checker gives replay in the game: to each achievement and to the
 // end. One test, so that the demo is explored once.
 #include "check/privatecopy.h"
-#include "checkgame.h"
+#include "language/commands.h"
+#include "support/checkgame.h"
 #include "data/fields.h"
 #include "data/profile.h"
 
@@ -21,7 +22,7 @@ TEST(DemoGame, PassesTheCheckerAndItsWalkthroughsReplay)
 {
     CheckOptions options;
     options.maxSeconds = 600; // the search must not stop short here: this test is about the whole demo
-    const CheckReport report = checkGame(FABELKRAFT_DEMO_GAME, options);
+    const CheckReport report = checkGame(gameCommands(), FABELKRAFT_DEMO_GAME, options);
     EXPECT_TRUE(report.findings.isEmpty()) << describe(report.findings);
     EXPECT_EQ(report.exitStatus(), 0);
 

@@ -2,9 +2,11 @@
 // object, a door that locks for good), an achievement that can never be earned, endless loops of places;
 // the walkthrough found replays in the game to its end; the game folder is never written to.
 #include "app/events.h"
-#include "checkgame.h"
-#include "game.h"
-#include "skin/skinswitch.h"
+#include "language/commands.h"
+#include "editor/editorevents.h"
+#include "support/checkgame.h"
+#include "game/game.h"
+#include "scene/skinswitch.h"
 #include "support/headless_game.h"
 
 #include <QCryptographicHash>
@@ -114,7 +116,7 @@ TEST(Exploration, NeverWritesIntoTheGameFolder)
 
     // The game itself writes there when it switches skins, as the exploration did: the comparison sees it.
     TestGame test(game.folder.path());
-    ASSERT_TRUE(startGame(test.game));
+    ASSERT_TRUE(startGame(test.game, &editorEvents()));
     switchSkin(test.game, "zwei");
     EXPECT_NE(folderState(game.folder.path()), before);
 }
@@ -232,7 +234,7 @@ TEST(Exploration, StopsAtItsBoundAndSaysSo)
     makeFinishable(game);
     CheckOptions options;
     options.maxStates = 3;
-    const CheckReport report = checkGame(game.folder.path(), options);
+    const CheckReport report = checkGame(gameCommands(), game.folder.path(), options);
     const Exploration& e = report.exploration;
 
     EXPECT_FALSE(e.complete);

@@ -1,6 +1,7 @@
 // The report as tools and authors read it: the JSON shape with its findings and what playing found, and the
 // German text with one finding a line, each with its file, section, entry and field, the summary last.
-#include "checkgame.h"
+#include "support/checkgame.h"
+#include "language/commands.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -72,7 +73,7 @@ TEST(Report, TextHasOneFindingALineAndTheSummaryLast)
 TEST(Report, AFolderWithoutGameSaysSoAndNothingElse)
 {
     GameFolder empty;
-    const CheckReport report = checkGame(empty.path());
+    const CheckReport report = checkGame(gameCommands(), empty.path());
     EXPECT_EQ(report.exitStatus(), 2);
     EXPECT_TRUE(reportText(report).contains("kein Spiel"));
     EXPECT_TRUE(QJsonDocument::fromJson(reportJson(report)).object().contains("error"));

@@ -1,7 +1,8 @@
 // The static checks: each planted fault of a tiny game folder gives its finding, with the file, section,
 // entry and field an author has to fix; a game without faults gives none.
 #include "check/scripts.h"
-#include "checkgame.h"
+#include "language/commands.h"
+#include "support/checkgame.h"
 #include "script/interpreter.h"
 
 #include <algorithm>
@@ -207,7 +208,7 @@ TEST(StaticChecks, AGameWithoutFaultsHasNoFinding)
 
 TEST(StaticChecks, JudgeEveryWordOfTheInterpreter)
 {
-    QStringList words = commandWords();
+    QStringList words = gameCommands().words();
     QStringList checked = ScriptChecks::checkedWords();
     words.sort();
     checked.sort();
@@ -217,8 +218,8 @@ TEST(StaticChecks, JudgeEveryWordOfTheInterpreter)
 TEST(StaticChecks, AFolderThatHoldsNoGameCannotBeChecked)
 {
     GameFolder empty;
-    EXPECT_EQ(checkGame(empty.path()).exitStatus(), 2);
-    EXPECT_EQ(checkGame(empty.path() + "/fehlt").exitStatus(), 2);
+    EXPECT_EQ(checkGame(gameCommands(), empty.path()).exitStatus(), 2);
+    EXPECT_EQ(checkGame(gameCommands(), empty.path() + "/fehlt").exitStatus(), 2);
 }
 
 TEST(StaticChecks, ListFindingsByFileThenByTheOrderOfTheScriptFile)

@@ -7,18 +7,14 @@
 
 #include <QByteArray>
 #include <QDir>
+#include "support/printqstring.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
-
-// Failure messages show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A game folder in a temporary directory; relative names use "/" and are taken exactly.
 class GameFolder {

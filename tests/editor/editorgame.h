@@ -6,13 +6,14 @@
 // event boundary, and every input goes through the headless platform as a real window delivers it.
 #pragma once
 
-#include "items/itemgame.h"
+#include "support/itemgame.h"
 #include "support/case_name.h"
 #include "support/placeview.h"
 
 #include "app/events.h"
+#include "editor/editorevents.h"
 #include "data/profile.h"
-#include "game.h"
+#include "game/game.h"
 #include "toolkit/events.h"
 
 #include <QStringList>
@@ -40,7 +41,7 @@ struct EditorWorld {
             folder.writePicture(QStringLiteral("data/objekte/%1.jpg").arg(QString::fromUtf8(item)), 16, 16, Qt::red);
         test = std::make_unique<TestGame>(folder.path(), QStringLiteral("developer"));
         platform().setScreenPixels(800, 600);
-        EXPECT_TRUE(startGame(g())) << platform().boxTexts().join(" | ").toStdString();
+        EXPECT_TRUE(startGame(g(), &editorEvents())) << platform().boxTexts().join(" | ").toStdString();
     }
 
     Game& g() { return test->game; }

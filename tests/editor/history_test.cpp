@@ -1,7 +1,7 @@
 // The edit history: every kind of editor write undone and redone byte for byte, the reload of the place on
 // screen when a step changed it, the redo steps cleared by a new write, a long history, a script file
 // changed by another program, the keys and where they act, and what the history keeps of a large file.
-#include "editor/history.h"
+#include "editor/editorstate.h"
 
 #include "data/profile.h"
 #include "data/textfile.h"
@@ -196,7 +196,7 @@ TEST(History, KeepsTheNewestStepsUpToItsLimit)
             return true;
         });
     int undone = 0;
-    while (!game.g().history.undoSteps.empty()) {
+    while (!editHistory(game.g()).undoSteps.empty()) {
         game.undo();
         ++undone;
     }
@@ -326,7 +326,7 @@ TEST(HistoryMemory, KeepsOnlyWhatEachWriteChangedOfAFileOfMegabytes)
     for (int i = 0; i < 5; ++i)
         game.moveAndStore(1 + i % 2, 1, 0);
     game.deleteObject(4);
-    EXPECT_LT(game.g().history.storedBytes, 10'000);
+    EXPECT_LT(editHistory(game.g()).storedBytes, 10'000);
 
     for (int i = 0; i < 6; ++i)
         game.undo();

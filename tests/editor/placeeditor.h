@@ -3,16 +3,14 @@
 // click on an object that chooses an entry of its menu, keys on the position panel and on the window.
 #pragma once
 
-#include "scene/placegame.h"
+#include "support/placegame.h"
+#include "support/printqstring.h"
 #include "scene/scene.h"
 #include "toolkit/events.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-// Failures show texts as texts. Found by the printer through the type's own (global) namespace.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 
 class EditorGame : public PlaceGame {

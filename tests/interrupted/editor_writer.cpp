@@ -8,11 +8,13 @@
 //
 //     editor_writer <game folder> <output folder>
 #include "app/events.h"
+#include "editor/editorevents.h"
 #include "data/textfile.h"
 #include "editor/deletion.h"
 #include "editor/history.h"
 #include "editor/positionpanel.h"
-#include "game.h"
+#include "game/game.h"
+#include "language/commands.h"
 #include "scene/scene.h"
 #include "toolkit/headless/headless_platform.h"
 
@@ -98,10 +100,10 @@ int main(int argc, char** argv)
 
     HeadlessPlatform platform;
     platform.setScreenPixels(640, 480);
-    Game g(platform, folder);
+    Game g(platform, gameCommands(), folder);
     g.state.designSize = "480;640";
     g.frmMain.bild.setGeometry(32, 40, 640, 480);
-    wireEvents(g);
+    wireEvents(g, &editorEvents());
     g.startingUp = false;
     g.state.devMode = true;
     loadBild(g, "01");

@@ -1,6 +1,6 @@
 // The inventory: adding into the lowest free slot, taking out by name or slot with the gap closed, the full
 // bag, the developer's clearing, and how the slots show their items.
-#include "items/itemgame.h"
+#include "support/itemgame.h"
 
 #include "items/inventory.h"
 #include "items/itemuse.h"

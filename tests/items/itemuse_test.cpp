@@ -1,8 +1,9 @@
 // Using items: picking up by double click, the item's own script, useItem with its quote, flag and
 // follow-up, and the remarks for a wrong use from quotes.ini.
-#include "items/itemgame.h"
+#include "support/itemgame.h"
 
 #include "app/events.h"
+#include "editor/editorevents.h"
 #include "items/inventory.h"
 #include "items/itemuse.h"
 #include "scene/clicking.h"
@@ -77,7 +78,7 @@ TEST_F(ItemUseTest, AMissingQuotesFileGivesTheFallbackTexts)
 TEST_F(ItemUseTest, DoubleClickPicksTheItemUpAsAPictureOfItsSlot)
 {
     start();
-    wireEvents(g());
+    wireEvents(g(), &editorEvents());
     carry({"Stein", "Schlüssel"});
     removeInventorySlot(g(), 1); // Schlüssel now shown at its own size in slot 1
     carry({"Seil"});

@@ -1,9 +1,10 @@
 // The save slot chooser and quitting: the slot and delete buttons' states in both modes, the panel's place
 // over bild, deleting with its question, "abbrechen", the menu buttons, and every answer to the quit question,
 // clicked as a player clicks them.
-#include "items/itemgame.h"
+#include "support/itemgame.h"
 
 #include "app/events.h"
+#include "editor/editorevents.h"
 #include "saves/chooser.h"
 #include "saves/savefile.h"
 #include "script/status.h"
@@ -22,7 +23,7 @@ struct ChooserWorld : ItemWorld {
     ChooserWorld()
     {
         start();
-        wireEvents(g());
+        wireEvents(g(), &editorEvents());
     }
     void saved(std::initializer_list<int> slotNumbers)
     {

@@ -1,6 +1,6 @@
 // Save slots: the slot file's sections, keys and bytes, the overwrite question, saves that cannot be
 // written, quitting after a save, and loading every kind of state back.
-#include "items/itemgame.h"
+#include "support/itemgame.h"
 
 #include "data/conversions.h"
 #include "data/gamepath.h"

@@ -2,14 +2,12 @@
 // with an item held; and the pointer-move rules for the coordinates label and the held item's picture.
 // Input goes through the window's event wiring, as the real window delivers it.
 #include "scene/clicking.h"
+#include "support/printqstring.h"
 
-#include "scene/placegame.h"
+#include "support/placegame.h"
 #include "scene/scene.h"
 
 #include <gtest/gtest.h>
-
-// Failures show texts as texts. Found by the printer through the type's own (global) namespace.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

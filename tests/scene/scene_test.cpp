@@ -5,7 +5,7 @@
 
 #include "app/startup.h"
 #include "data/errors.h"
-#include "scene/placegame.h"
+#include "support/placegame.h"
 
 #include <QDir>
 #include <algorithm>
@@ -431,7 +431,8 @@ TEST(Scene, TheFirstPlaceIsAlways01AlsoWhenTheStartScriptLoadsAnother)
     game.folder.write("skins/t.fim", "[Form]\r\nForm=Test;480;640;0;Tahoma;8;False;0;0\r\nBild=40;32;480;640;0;0;0\r\n");
     game.g().startingUp = true;
 
-    startUp(game.g());
+    buildWindow(game.g());
+    startFirstPlace(game.g());
 
     EXPECT_EQ(game.g().state.currentBild, "01");
     EXPECT_EQ(game.objects(), std::vector<int>{1});

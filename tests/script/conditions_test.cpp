@@ -1,19 +1,17 @@
 // Flags, counters and conditions: "bflg", "cflg", "wenn" with every kind, sign and operator, what "nix"
 // means where, and "unlo"/"relo" with the Unload rules of a place.
 #include "support/locale_scope.h"
+#include "support/printqstring.h"
 #include "script/conditions.h"
 
 #include "data/errors.h"
-#include "scene/placegame.h"
+#include "support/placegame.h"
 #include "scene/scene.h"
 #include "script/interpreter.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <optional>
-
-// Failures show texts as texts. Found by the printer through the type's own (global) namespace.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -2,17 +2,15 @@
 // message boxes, "extr", "wait" and "ende", and what a script that fails or starts itself without end leaves
 // of the game. "play" commands are the trace of what ran (PlaceGame::played).
 #include "support/locale_scope.h"
+#include "support/printqstring.h"
 #include "script/interpreter.h"
 
 #include "app/events.h"
-#include "scene/placegame.h"
+#include "support/placegame.h"
 #include "scene/scene.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
-
-// Failures show texts as texts. Found by the printer through the type's own (global) namespace.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

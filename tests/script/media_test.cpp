@@ -2,6 +2,7 @@
 // videos that end or are skipped with their after-video script run once, the music paused for a video, and
 // the music change of a place load with its fades and the "MusicFade" setting.
 #include "support/locale_scope.h"
+#include "support/printqstring.h"
 #include "script/media.h"
 
 #include "scene/scene.h"
@@ -12,9 +13,6 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
-
-// Failures show texts as texts. Found by the printer through the type's own (global) namespace.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "app/events.h"
-#include "game.h"
+#include "editor/editorevents.h"
+#include "game/game.h"
 #include "support/gamefolder.h"
 #include "support/headless_game.h"
 #include "support/placeview.h"
@@ -39,7 +40,7 @@ public:
         game.frmMain.load("skinlabel", 1);
         game.startingUp = false;
         game.frmMain.setHandler([this](Control* control, const Event& event) {
-            atBoundary(g(), [&] { dispatchMainEvent(g(), control, event); });
+            atBoundary(g(), [&] { dispatchMainEvent(g(), control, event, &editorEvents()); });
             if (watch)
                 watch(control, event);
         });

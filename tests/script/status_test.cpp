@@ -3,7 +3,7 @@
 #include "script/status.h"
 
 #include "script/interpreter.h"
-#include "scene/placegame.h"
+#include "support/placegame.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,10 +1,10 @@
 // The layout after a skin switch: the new skin's buttons, labels, slots and place area are fitted to the screen
 // as start-up fits the first skin, the place's objects follow the fitted place area, the fixed controls keep
 // the one scaling of start-up, and switching back and forth never scales anything twice.
-#include "items/itemgame.h"
+#include "support/itemgame.h"
 
 #include "skin/layout.h"
-#include "skin/skinswitch.h"
+#include "scene/skinswitch.h"
 
 using namespace itemgame;
 

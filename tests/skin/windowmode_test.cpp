@@ -1,10 +1,10 @@
 // A window instead of the whole screen: the window's size (the design fitted into two thirds of the screen),
 // the layout fitted to it, places and skins built while windowed, and the way back, which gives every place,
 // size and font of before.
-#include "items/itemgame.h"
+#include "support/itemgame.h"
 
 #include "skin/layout.h"
-#include "skin/skinswitch.h"
+#include "scene/skinswitch.h"
 
 #include <map>
 

@@ -2,12 +2,13 @@
 // game and its forms. The folder is usually a GameFolder's path().
 #pragma once
 
-#include "game.h"
+#include "game/game.h"
+#include "language/commands.h"
 #include "toolkit/headless/headless_platform.h"
 
 struct TestGame {
     explicit TestGame(const QString& folder, QString commandLine = {})
-        : game(platform, folder, std::move(commandLine))
+        : game(platform, gameCommands(), folder, std::move(commandLine))
     {
     }
 

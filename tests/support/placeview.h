@@ -2,7 +2,7 @@
 // of the objects the place shows, and the text of the status line.
 #pragma once
 
-#include "game.h"
+#include "game/game.h"
 
 #include <QString>
 #include <vector>

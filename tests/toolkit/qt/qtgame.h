@@ -7,8 +7,10 @@
 #pragma once
 
 #include "app/events.h"
-#include "game.h"
-#include "items/itemgame.h"
+#include "editor/editorevents.h"
+#include "game/game.h"
+#include "language/commands.h"
+#include "support/itemgame.h"
 #include "skin/skinbuilder.h"
 #include "support/gamefolder.h"
 #include "toolkit/qt/formview.h"
@@ -29,9 +31,9 @@ public:
 
     Game& start()
     {
-        game = std::make_unique<Game>(platform, folder.path());
+        game = std::make_unique<Game>(platform, gameCommands(), folder.path());
         Game& g = *game;
-        wireEvents(g);
+        wireEvents(g, &editorEvents());
         g.state.currentSkin = QStringLiteral("haupt");
         loadSkinFile(g, QStringLiteral("\\skins\\haupt.fim"), 0, true, false);
         applyBildEntry(g, QStringLiteral("haupt"));

@@ -1,10 +1,10 @@
-#include "skin/skinswitch.h"
+#include "scene/skinswitch.h"
 
 #include "data/conversions.h"
 #include "data/errors.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
-#include "game.h"
+#include "game/game.h"
 #include "items/inventory.h"
 #include "items/itemuse.h"
 #include "scene/scene.h"

@@ -11,7 +11,7 @@
 #include "support/placeview.h"
 #include "support/smallskin.h"
 
-#include "game.h"
+#include "game/game.h"
 #include "items/inventory.h"
 #include "scene/scene.h"
 #include "skin/skinbuilder.h"

@@ -1,7 +1,7 @@
 // Skin switching: the inventory carried over into the new skin's slots (and dropped where it has fewer), the
 // parked file \data\INV.ini, the place built again, config.ini left alone, the "skin" command, a switch that
 // fails, and loading a save written under another skin.
-#include "items/itemgame.h"
+#include "support/itemgame.h"
 
 #include "data/errors.h"
 #include "data/profile.h"
@@ -9,7 +9,7 @@
 #include "items/itemuse.h"
 #include "saves/savefile.h"
 #include "script/interpreter.h"
-#include "skin/skinswitch.h"
+#include "scene/skinswitch.h"
 
 #include <QDir>
 #include <optional>

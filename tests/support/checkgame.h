@@ -5,8 +5,10 @@
 #pragma once
 
 #include "app/events.h"
+#include "language/commands.h"
+#include "editor/editorevents.h"
 #include "check/checker.h"
-#include "game.h"
+#include "game/game.h"
 #include "support/case_name.h"
 #include "support/gamefolder.h"
 #include "support/headless_game.h"
@@ -74,7 +76,7 @@ public:
         CheckOptions options;
         options.explore = explore;
         options.maxSeconds = 30;
-        return checkGame(folder.path(), options);
+        return checkGame(gameCommands(), folder.path(), options);
     }
 
     GameFolder folder;
@@ -100,7 +102,7 @@ inline std::string describe(const QList<Finding>& findings)
 // does not take as the walkthrough says (another place on screen, an object or slot not there).
 inline void replay(TestGame& test, const Walkthrough& way)
 {
-    ASSERT_TRUE(startGame(test.game));
+    ASSERT_TRUE(startGame(test.game, &editorEvents()));
     MainWindow& w = test.game.frmMain;
     for (const Step& step : way) {
         const std::string what = stepText(step).toStdString();

@@ -1,7 +1,7 @@
-#include "check/devcheck.h"
+#include "editor/devcheck.h"
 
 #include "check/checker.h"
-#include "game.h"
+#include "game/game.h"
 #include "script/status.h"
 #include "toolkit/events.h"
 
@@ -52,7 +52,7 @@ void checkGameInWindow(Game& g)
     g.platform.processEvents(); // the status line shows before the window waits
     CheckOptions options;
     options.maxSeconds = kSecondsInWindow;
-    const CheckReport report = checkGame(g.programFolder, options);
+    const CheckReport report = checkGame(g.commands, g.programFolder, options);
     const QString text = reportText(report);
     g.platform.setClipboardText(text);
     g.platform.messageBox(boxText(text), MsgButtons::Ok, report.errors() > 0 ? MsgIcon::Error : MsgIcon::None,

@@ -6,7 +6,8 @@
 #pragma once
 
 #include "app/events.h"
-#include "game.h"
+#include "editor/editorevents.h"
+#include "game/game.h"
 #include "support/case_name.h"
 #include "support/gamefolder.h"
 #include "support/headless_game.h"
@@ -39,7 +40,7 @@ public:
         g().frmMain.bild.setGeometry(kBildLeft, kBildTop, 640, 480);
         g().frmMain.load("skinlabel", 1).setForeColor(kStatusColour);
         g().state.statusForeColor = QString::number(kStatusColour);
-        wireEvents(g());
+        wireEvents(g(), &editorEvents());
         g().startingUp = false;
     }
 

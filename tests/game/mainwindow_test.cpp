@@ -1,7 +1,7 @@
 // The main window as it stands before any skin: every fixed control in the window's order with its kind,
 // container, place and size (in twips inside the two twip panels), tag, visibility, caption and font, the
 // settings single controls have beyond that, and the place of skin elements behind the fixed controls.
-#include "app/mainwindow.h"
+#include "game/mainwindow.h"
 
 #include "app/skingame.h"
 #include "skin/skinbuilder.h"

@@ -1,4 +1,4 @@
-#include "app/mainwindow.h"
+#include "game/mainwindow.h"
 
 #include "toolkit/platform.h"
 

@@ -4,6 +4,7 @@
 // when the folder cannot be checked at all. It needs no display: pictures are read on the offscreen platform.
 #include "check/checker.h"
 #include "data/gamepath.h"
+#include "language/commands.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -76,7 +77,7 @@ int main(int argc, char** argv)
     if (folder.isEmpty())
         folder = defaultProgramFolder(QCoreApplication::applicationDirPath());
 
-    const CheckReport report = checkGame(folder, options);
+    const CheckReport report = checkGame(gameCommands(), folder, options);
     print(stdout, json ? reportJson(report) : reportText(report).toUtf8());
     return report.exitStatus();
 }

@@ -1,32 +1,39 @@
 // The game context: one object holds the whole running game (the platform it runs on, the game folder, the
 // game state, the main window and the menu form) and every procedure of the game takes it first. A test
 // builds a fresh Game on the headless platform over a temporary game folder; nothing leaks between games.
+//
+// The context knows nothing of the parts that play the game: the interpreter's command table is handed in
+// by whoever makes the game (language/commands.h has the game's own), and developer mode keeps its state in
+// a slot that only the editor fills.
 #pragma once
 
-#include "app/mainwindow.h"
 #include "data/gamestate.h"
-#include "editor/history.h"
+#include "game/mainwindow.h"
 #include "toolkit/platform.h"
 
 #include <QString>
+#include <memory>
+
+struct ScriptOrigin;
+struct CommandTable;
+struct EditorState;
 
 // Thrown by "ende" and by quitting: unwinds every running script; the event boundary ends the program.
-struct ScriptOrigin;
-
 struct EndProgram {
     int exitStatus = 0;
 };
 
 struct Game {
-    Game(Platform& platform, QString programFolder, QString commandLine = {});
+    Game(Platform& platform, const CommandTable& commands, QString programFolder, QString commandLine = {});
 
     Platform& platform;
+    const CommandTable& commands; // the script language's words, read by the interpreter
     QString programFolder; // the game folder; every game path is this followed by a name beginning with "\"
     QString commandLine;   // the whole argument text
     GameState state;
     MainWindow frmMain;
     MenuForm xtra;
-    EditHistory history;   // the editor's writes of the script file, for undo and redo
+    std::shared_ptr<EditorState> editor; // developer mode's own state for the run (editor/editorstate.h)
 
     int scriptDepth = 0;   // nesting of running scripts, to stop a script that starts itself without end
     const ScriptOrigin* scriptOrigin = nullptr; // the entry the innermost running script that has one was read

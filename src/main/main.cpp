@@ -6,7 +6,9 @@
 #include "app/startup.h"
 #include "data/atomicfile.h"
 #include "data/gamepath.h"
-#include "game.h"
+#include "editor/editorevents.h"
+#include "game/game.h"
+#include "language/commands.h"
 #include "toolkit/qt/qtplatform.h"
 
 #include <QApplication>
@@ -100,8 +102,8 @@ int main(int argc, char** argv)
     decodeFirstPicturesAhead(folder); // while the window's controls are made
     QtPlatform platform;
     platform.setFailureHandler([&platform](std::exception_ptr error) { return endOnEndProgram(platform, error); });
-    Game g(platform, folder, commandLine);
-    const bool started = startGame(g); // wires the window's events first
+    Game g(platform, gameCommands(), folder, commandLine);
+    const bool started = startGame(g, &editorEvents()); // wires the window's events first
     platform.handBack();
     if (platform.endRequested())
         return platform.exitStatus();
