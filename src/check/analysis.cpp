@@ -226,8 +226,6 @@ Analysis analyse(const GameFiles& files, const GameFacts& facts, const std::vect
 
 namespace {
 
-QString quoted(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
-
 // The dead ends a report lists: the nearest ones, each with its way there.
 constexpr int kDeadEndsListed = 20;
 

@@ -102,6 +102,8 @@ Location locationOf(const QString& message, const Location& fallback)
     return outer;
 }
 
+QString quoted(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
+
 QString invalidCommandBox(const QString& command) { return QStringLiteral("Ungültige Anweisung: ") + command; }
 
 QString missingScriptBox() { return QStringLiteral("Kein Skript vorhanden"); }

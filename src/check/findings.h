@@ -54,6 +54,9 @@ private:
     QSet<QString> predicted_;
 };
 
+// A text in German quotes, as the checker's messages quote names and values: „text“.
+QString quoted(const QString& text);
+
 // A location in the script file.
 inline Location inScript(const QString& section, const QString& entry = {}, std::optional<int> field = {})
 {

@@ -1,19 +1,22 @@
 // Static checks of scripts: every script of a game, wherever it stands (an object's Aktion, a place's Onload
 // and Itemsuche, the start script, the special scripts, the item scripts, and the scripts inside them:
 // branches, follow-ups of used items, after-video scripts, interval steps), taken apart as the interpreter
-// takes it (script/interpreter.h) and judged command by command. Each word of the interpreter's command table
-// has one check here; a field is converted as the command converts it. What the scripts set, test, load and
-// give is noted in GameFacts.
+// takes it (script/interpreter.h, script/language.h) and judged command by command. What checking a word
+// means stands in its row of the command table (language/checks.cpp): the row's check gets the command as
+// parseCommand read it, in a CommandCheck, which says where it stands and reports for it. What the scripts
+// set, test, load and give is noted in GameFacts.
 #pragma once
 
 #include "check/facts.h"
 #include "check/findings.h"
+#include "script/language.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class GameFiles;
-struct CommandTable;
+class ScriptChecks;
 
 // Where a script stands.
 struct ScriptSite {
@@ -21,6 +24,41 @@ struct ScriptSite {
     QString place;        // the place whose objects the script acts on; "" where that is not known
     bool itemsuche = false; // a place's Itemsuche, the one script that runs with an item held
     QString node;         // the script's node in GameFacts::links ("p:01", "s:name", "*")
+};
+
+// One command being checked, with where it stands and what it reports to.
+struct CommandCheck {
+    ScriptChecks& checks;
+    const ScriptSite& site;
+    const ParsedCommand& command;
+    std::optional<int> field; // the ";" field of the entry that holds the command
+
+    const QString& text() const { return command.text; }
+    // Field i of the word's row, from 0, as the interpreter reads it.
+    const QString& value(int i) const { return command.field(i); }
+    const FieldSpec& spec(int i) const { return command.spec(i); }
+    Location at() const;
+    // "Befehl „bflg%x%True“: " + why, with what the player would see of it.
+    void error(const QString& why, const QString& playerSees = {}) const;
+    void warning(const QString& why) const;
+    // A whole number as the command converts it; nothing (and an error) when it is none. `what` names the
+    // field at the start of a sentence.
+    std::optional<int> number(const QString& value, const QString& what) const;
+    // Field i as a whole number: named as its spec names it.
+    std::optional<int> number(int i) const { return number(value(i), spec(i).called(true)); }
+    // A number of one of the game's flag arrays, by the kind of the spec that names it (Flag,
+    // AchievementFlag, Counter, ImageFlag): nothing (and an error) outside the array's range.
+    std::optional<int> index(const QString& value, const FieldSpec& spec) const;
+    std::optional<int> index(int i) const { return index(value(i), spec(i)); }
+    // Notes where a number was first met.
+    void note(QMap<int, Location>& map, int n) const;
+    // Notes that the script leads to another node ("p:02", "s:name").
+    void link(const QString& target) const;
+    // Checks a script inside this command (a branch, a follow-up), named for messages ("der Ja-Zweig").
+    void nested(const QString& script, const QString& what) const;
+
+    const GameFiles& files() const;
+    GameFacts& facts() const;
 };
 
 class ScriptChecks {
@@ -32,24 +70,20 @@ public:
     void checkEntry(const ScriptSite& site, const QString& section, const QString& key);
     // Checks a script text.
     void checkScript(const ScriptSite& site, const QString& script);
-
-    // The words that have a check here; the interpreter's table must not hold any other.
-    static QStringList checkedWords();
-
-    struct Command;
-
-private:
-    void checkText(const ScriptSite& site, const QString& script, std::optional<int> field, bool topLevel,
-                   const QString& what);
-    void checkSequence(const ScriptSite& site, const QString& script, std::optional<int> field, bool topLevel);
-
-public:
-    // For the command checks in scripts.cpp.
-    void checkCommand(const ScriptSite& site, const QString& command, std::optional<int> field, const QString& what);
-    void nested(const Command& c, const QString& script, const QString& what);
+    // Checks a command (or a sequence) inside the command c.
+    void checkNested(const CommandCheck& c, const QString& script, const QString& what);
 
     const CommandTable& commands;
     const GameFiles& files;
     Findings& findings;
     GameFacts& facts;
+
+private:
+    void checkText(const ScriptSite& site, const QString& script, std::optional<int> field, bool topLevel,
+                   const QString& what);
+    void checkSequence(const ScriptSite& site, const QString& script, std::optional<int> field, bool topLevel);
+    void checkCommand(const ScriptSite& site, const QString& command, std::optional<int> field, const QString& what);
 };
+
+// A command's text as a message shows it, in quotes; long ones shortened.
+QString shownCommand(const QString& command);

@@ -23,8 +23,6 @@
 
 namespace {
 
-QString quoted(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
-
 // A game on the headless backend over the folder, for building what start-up, skin switching and scene
 // loading build. The platform comes first, so that it outlives the game's forms.
 struct ScratchGame {

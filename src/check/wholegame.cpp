@@ -17,8 +17,6 @@
 
 namespace {
 
-QString quoted(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
-
 const QString kQuotes = QStringLiteral("\\data\\objekte\\quotes.ini");
 const QString kAchievements = QStringLiteral("\\data\\achievements\\verweise.dat");
 

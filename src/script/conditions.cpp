@@ -5,12 +5,7 @@
 #include "game/game.h"
 #include "script/interpreter.h"
 
-#include <optional>
-
 namespace {
-
-QString flagField(const QString& command, int16_t n) { return commandField(command, n, u'%'); }
-QString conditionField(const QString& command, int16_t n) { return commandField(command, n, u'|'); }
 
 // Counters are 16-bit: a value that does not fit is reported rather than wrapped or cut, so the author
 // learns which counter overran instead of the game quietly going wrong.
@@ -45,21 +40,70 @@ bool carries(const Game& g, const QString& item)
     return false;
 }
 
-QChar charAt(const QString& text, qsizetype i) { return i < text.size() ? text[i] : QChar(); }
+bool flagHolds(const Game& g, QChar sign, const QString&, const QString& operand)
+{
+    const bool flag = g.state.bflag[toInteger(operand)];
+    return sign == u'+' ? flag : !flag;
+}
+
+bool achievementFlagHolds(const Game& g, QChar sign, const QString&, const QString& operand)
+{
+    const bool flag = g.state.aflag[toInteger(operand)];
+    return sign == u'+' ? flag : !flag;
+}
+
+bool counterComparisonHolds(const Game& g, QChar op, const QString& condition, const QString& operand)
+{
+    return counterHolds(g.state.cflag[toInteger(operand)], op, toInteger(condition.mid(6)));
+}
+
+bool developerModeHolds(const Game& g, QChar, const QString&, const QString&) { return g.state.devMode; }
+
+bool carriesHolds(const Game& g, QChar, const QString&, const QString& operand) { return carries(g, operand); }
+
+using K = FieldKind;
+
+constexpr ConditionKind kKinds[] = {
+    {u"bflag", u"bflag", u"+-", {u"Merkernummer", u"die", K::Flag}, false, false,
+     u"Ja-Zweig, wenn der Merker gesetzt (+) oder nicht gesetzt (-) ist", u"wenn|bflag+|12|mesgOffen|mesgZu",
+     flagHolds},
+    {u"aflag", u"aflag", u"+-", {u"Achievement-Merkernummer", u"die", K::AchievementFlag}, false, false,
+     u"Ja-Zweig, wenn das Achievement dieses Merkers erreicht (+) oder nicht erreicht (-) ist",
+     u"wenn|aflag+|1|mesgGeschafft|mesgNoch nicht", achievementFlagHolds},
+    {u"cflag", u"cflag", u"<=>", {u"Zählernummer", u"die", K::Counter}, true, true,
+     u"Ja-Zweig, wenn der Zähler kleiner, gleich oder größer als die Zahl ist; „nix“ im Nein-Zweig heißt nichts",
+     u"wenn|cflag>2|7|lade05|nix", counterComparisonHolds},
+    {u"devmo", u"devmode", u"", {}, false, false, u"Ja-Zweig im Entwicklermodus",
+     u"wenn|devmode||mesgEntwickler|mesgSpieler", developerModeHolds},
+    {u"itmch", u"itmch", u"", {u"Item", u"das", K::ItemName}, false, false,
+     u"Ja-Zweig, wenn das Item im Inventar ist", u"wenn|itmch|Seil|mesgDu hast ein Seil|mesgDir fehlt etwas",
+     carriesHolds},
+};
 
 } // namespace
 
-void runFlagCommand(Game& g, const QString& command)
+std::span<const ConditionKind> conditionKinds() { return kKinds; }
+
+const ConditionKind* findConditionKind(const QString& condition)
 {
-    const int16_t flag = toInteger(flagField(command, 2));
-    // Only this exact spelling sets the flag; "true" and a missing field clear it.
-    g.state.bflag.set(flag, flagField(command, 3) == u"True");
+    const QString key = condition.first(qMin<qsizetype>(condition.size(), 5)).toLower();
+    for (const ConditionKind& kind : kKinds)
+        if (QStringView(kind.key) == key)
+            return &kind;
+    return nullptr;
 }
 
-void runCounterCommand(Game& g, const QString& command)
+QChar conditionSign(const QString& condition) { return condition.size() > 5 ? condition[5] : QChar(); }
+
+void runFlagCommand(Game& g, const QString& flag, const QString& value)
 {
-    const int16_t counter = toInteger(flagField(command, 2));
-    const QString value = flagField(command, 3);
+    // Only this exact spelling sets the flag; "true" and a missing field clear it.
+    g.state.bflag.set(toInteger(flag), value == u"True");
+}
+
+void runCounterCommand(Game& g, const QString& counterField, const QString& value)
+{
+    const int16_t counter = toInteger(counterField);
     if (isNumber(value))
         g.state.cflag.set(counter, counterValue(counter, toNumber(value)));
     else if (value == u"+")
@@ -68,54 +112,35 @@ void runCounterCommand(Game& g, const QString& command)
         g.state.cflag.set(counter, counterValue(counter, g.state.cflag[counter] - 1.0));
 }
 
-void runUnloadCommand(Game& g, const QString& command)
+void runUnloadCommand(Game& g, const QString& imageField, const QString& flagField)
 {
-    const int16_t image = toInteger(flagField(command, 2));
-    const int16_t flag = toInteger(flagField(command, 3));
+    const int16_t image = toInteger(imageField);
+    const int16_t flag = toInteger(flagField);
     // At once: the object leaves the place on screen and cannot be clicked any more. An Image that is not
     // there (taken away already, never there) is simply not removed; the flag is set all the same.
     g.frmMain.unload(QStringLiteral("skinimage"), image);
     g.state.uflag.set(flag, true);
 }
 
-void runReloadCommand(Game& g, const QString& command)
+void runReloadCommand(Game& g, const QString& flag)
 {
-    g.state.uflag.set(toInteger(flagField(command, 2)), false);
+    g.state.uflag.set(toInteger(flag), false);
 }
 
-void runConditionCommand(Game& g, const QString& command)
+void runConditionCommand(Game& g, const QString& condition, const QString& operand, const QString& yes,
+                         const QString& no)
 {
-    const QString condition = conditionField(command, 2);
-    const QString operand = conditionField(command, 3);
-    const QString yes = conditionField(command, 4);
-    const QString no = conditionField(command, 5);
-    const QString kind = condition.first(qMin<qsizetype>(condition.size(), 5)).toLower();
-
-    std::optional<bool> holds;
-    bool noBranchIsNothing = false;
+    const ConditionKind* kind = findConditionKind(condition);
+    if (!kind)
+        return; // an unknown kind runs nothing and shows nothing
     // The sign or operator is checked before any number is read: an unknown one runs nothing, whatever
     // the rest of the condition holds.
-    if (kind == u"bflag" || kind == u"aflag") {
-        const QChar sign = charAt(condition, 5);
-        if (sign != u'+' && sign != u'-')
-            return;
-        const bool flag = (kind == u"bflag" ? g.state.bflag : g.state.aflag)[toInteger(operand)];
-        holds = sign == u'+' ? flag : !flag;
-    } else if (kind == u"cflag") {
-        const QChar op = charAt(condition, 5);
-        if (op != u'<' && op != u'=' && op != u'>')
-            return;
-        holds = counterHolds(g.state.cflag[toInteger(operand)], op, toInteger(condition.mid(6)));
-        // "nix" means "nothing" here only; in every other branch it is an invalid command.
-        noBranchIsNothing = no == u"nix";
-    } else if (kind == u"devmo") {
-        holds = g.state.devMode;
-    } else if (kind == u"itmch") {
-        holds = carries(g, operand);
-    }
-    if (!holds)
-        return; // an unknown kind runs nothing and shows nothing
-    if (!*holds && noBranchIsNothing)
+    const QChar sign = conditionSign(condition);
+    if (!kind->signs.empty() && (sign.isNull() || !QStringView(kind->signs).contains(sign)))
         return;
-    runScript(g, *holds ? yes : no, 0);
+    const bool holds = kind->holds(g, sign, condition, operand);
+    // "nix" means "nothing" only where the kind says so; in every other branch it is an invalid command.
+    if (!holds && kind->nixMeansNothing && no == u"nix")
+        return;
+    runScript(g, holds ? yes : no, 0);
 }

@@ -47,7 +47,7 @@ bool runHandler(const Command& entry, CommandRun& c)
     } catch (const ScriptError&) {
         throw;
     } catch (const RuntimeError& e) {
-        throw ScriptError(QStringLiteral("Fehler in Befehl '") + c.command + QStringLiteral("':") + kLineBreak +
+        throw ScriptError(QStringLiteral("Fehler in Befehl '") + c.command.text + QStringLiteral("':") + kLineBreak +
                               e.message(),
                           false);
     }
@@ -56,16 +56,17 @@ bool runHandler(const Command& entry, CommandRun& c)
 // Carries out one command; false when the whole script must stop (an empty command).
 bool dispatch(CommandRun& c)
 {
-    if (const Command* entry = c.g.commands.find(commandWord(c.command))) {
+    const QString& text = c.command.text;
+    if (const Command* entry = c.command.row) {
         if (!runHandler(*entry, c))
-            reportInvalidCommand(c.g, c.command);
+            reportInvalidCommand(c.g, text);
         return true;
     }
-    if (c.command.isEmpty()) {
+    if (text.isEmpty()) {
         reportMissingScript(c.g);
         return false;
     }
-    reportInvalidCommand(c.g, c.command);
+    reportInvalidCommand(c.g, text);
     return true;
 }
 
@@ -84,7 +85,8 @@ void runCommands(Game& g, const QString& script, int16_t heldSlot)
         // of the script must not run, as after "ende".
         if (g.platform.ending())
             throw EndProgram{};
-        const QString command = sequence ? commandField(source, int16_t(i + 1), u';') : source;
+        const ParsedCommand command =
+            parseCommand(g.commands, sequence ? commandField(source, int16_t(i + 1), u';') : source);
         CommandRun run{g, command, heldSlot, count == 0 || i == count};
         if (!dispatch(run))
             return;
@@ -189,33 +191,6 @@ ScriptShape scriptShape(const QString& script)
             shape.count = int16_t(last.unicode() - u'0');
     }
     return shape;
-}
-
-QString commandWord(const QString& command) { return command.first(qMin<qsizetype>(command.size(), 4)).toLower(); }
-
-QString CommandRun::field(int16_t n, QChar separator) const { return commandField(command, n, separator); }
-
-const Command* CommandTable::find(QStringView word) const
-{
-    for (const Command& row : rows)
-        if (QStringView(row.word) == word)
-            return &row;
-    return nullptr;
-}
-
-QStringList CommandTable::words() const
-{
-    QStringList words;
-    for (const Command& row : rows)
-        words.append(QString::fromUtf16(row.word.data(), qsizetype(row.word.size())));
-    return words;
-}
-
-QString commandField(const QString& command, int16_t n, QChar separator)
-{
-    QString list = command;
-    const QString field = getPart(n, list, separator);
-    return n > list.count(separator) ? QString() : field;
 }
 
 QString developerScriptPlace(const Game& g)

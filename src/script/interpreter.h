@@ -1,8 +1,9 @@
 // Interpreter: runs the scripts of the game, texts of four-letter commands or "Mult" command sequences,
 // from every source (start entry, Onload, Aktion, Itemsuche, items, intervals, videos, the code panel). It
-// takes a script apart, finds each command's word in the game's command table (g.commands, handed in with
-// the game: language/commands.h holds the game's own) and runs the word's handler; the handlers reach the
-// subsystems, the interpreter itself reaches none.
+// takes a script apart, reads each command through the game's command table (g.commands, handed in with
+// the game: language/commands.h holds the game's own; script/language.h describes its rows) and runs the
+// word's handler with the fields read; the handlers reach the subsystems, the interpreter itself reaches
+// none.
 //
 // Errors: an unknown command word shows the invalid-command box and the script goes on; an empty command
 // shows "Kein Skript vorhanden" and ends the script. A command that fails during play (a field that does
@@ -14,45 +15,25 @@
 // it can exhaust the stack. "ende" throws EndProgram through every running script.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-#include <cstdint>
+#include "script/language.h"
 
-#include <span>
-#include <string_view>
+#include <QString>
+#include <cstdint>
 
 struct Game;
 
-// One command as the dispatcher hands it to its handler.
+// One command as the dispatcher hands it to its handler: its fields as parseCommand read them. A handler
+// does its command's work and nothing else, and returns false when the command's text makes no sense (a
+// time or a colour that is no number); the dispatcher then reports it as invalid.
 struct CommandRun {
     Game& g;
-    const QString& command; // as it stood in the script, without the sequence's other commands
+    const ParsedCommand& command;
     int16_t heldSlot;
     bool lastOfScript;      // no sequence, or the last command of one
     bool skipNext = false;  // "inv+" with a full bag leaves out the next command
 
-    // Plain shape: everything after the four letters of the word, blanks and all.
-    QString argument() const { return command.mid(4); }
-    // Field-list shape: field n of the whole command; field 1 is the word with what follows it.
-    QString field(int16_t n, QChar separator) const;
-};
-
-// A handler does its command's work and nothing else. False when the command's text makes no sense (a
-// sequence header, a time or a colour that is no number); the dispatcher then reports it as invalid.
-using CommandHandler = bool (*)(CommandRun&);
-
-struct Command {
-    std::u16string_view word; // four letters, small
-    CommandHandler run;
-};
-
-// The words of the script language. Words are matched in small letters, so MESG, Mesg and mesg are one word.
-struct CommandTable {
-    std::span<const Command> rows;
-
-    const Command* find(QStringView word) const;
-    // Every word, in the order of the table.
-    QStringList words() const;
+    // Field i of the word's row, from 0.
+    const QString& field(int i) const { return command.field(i); }
 };
 
 // Where a script was read from, for error messages: the section and key in \data\skript.txt ("01",
@@ -70,11 +51,6 @@ struct ScriptOrigin {
 // builds, whose frames are larger, it comes first, at about fifteen hundred.
 constexpr int kMaxScriptDepth = 4000;
 
-// Field n of a command's field list, or of a command sequence with the separator ";". A field past the
-// last one is empty: the field getters start again from the front there, and a command must never take its
-// own word for a branch, nor a sequence its header or its first commands for the ones behind its end.
-QString commandField(const QString& command, int16_t n, QChar separator);
-
 // How runScript takes a script apart. A script that begins with "mult" in any case is a sequence: its
 // commands are its ";" fields from the second on. Only the exact spelling "Mult" gives a count, the header's
 // last character (so "Mult12" counts 2); any other spelling counts 0, and the sequence runs its first command
@@ -85,9 +61,6 @@ struct ScriptShape {
     bool brokenHeader = false;
 };
 ScriptShape scriptShape(const QString& script);
-
-// The word a command is looked up by: its first four characters in small letters.
-QString commandWord(const QString& command);
 
 // The messages that do not say where a script stands ("Fehler in Befehl: ...", "Kein Skript vorhanden",
 // "Bild 99 nicht gefunden.") keep their texts for players; in developer mode they get this second line, which

@@ -206,15 +206,6 @@ TEST(StaticChecks, AGameWithoutFaultsHasNoFinding)
     EXPECT_EQ(report.exitStatus(), 0);
 }
 
-TEST(StaticChecks, JudgeEveryWordOfTheInterpreter)
-{
-    QStringList words = gameCommands().words();
-    QStringList checked = ScriptChecks::checkedWords();
-    words.sort();
-    checked.sort();
-    EXPECT_EQ(words, checked);
-}
-
 TEST(StaticChecks, AFolderThatHoldsNoGameCannotBeChecked)
 {
     GameFolder empty;
