@@ -32,10 +32,8 @@ struct Key {
 
     [[noreturn]] void fail(int field, const QString& why) const
     {
-        throw RuntimeError(QStringLiteral("Fehler in der Skin-Datei %1, Abschnitt Achievement, Eintrag %2, Feld %3: %4")
-                               .arg(section.name, key)
-                               .arg(field)
-                               .arg(why));
+        const FaultPlace place{section.name, QStringLiteral("Achievement"), key, field, {}};
+        throw faultInFile(place, place, why);
     }
 
     double number(int n)

@@ -59,20 +59,19 @@ bool isPlayerInput(EventType type)
            type == EventType::KeyDown;
 }
 
-void showError(Game& g, const QString& text)
+void showError(Game& g, const RuntimeError& error)
 {
+    QString text = error.message();
     if (g.startingUp)
-        g.platform.messageBox(text + QStringLiteral("\n\nDas Spiel kann nicht gestartet werden."), MsgButtons::Ok,
-                              MsgIcon::Error, kProgramTitle);
-    else
-        g.platform.messageBox(text, MsgButtons::Ok, MsgIcon::Error, kProgramTitle);
+        text += QStringLiteral("\n\nDas Spiel kann nicht gestartet werden.");
+    g.platform.errorBox(text, error, kProgramTitle);
 }
 
 // Shows the error; during start-up the program then ends. False when it is ending.
-bool reportError(Game& g, const QString& text)
+bool reportError(Game& g, const RuntimeError& error)
 {
     try {
-        showError(g, text);
+        showError(g, error);
     } catch (...) {
         // A message box that fails must not take the game down with it.
     }
@@ -121,12 +120,12 @@ bool atBoundary(Game& g, const std::function<void()>& action)
         g.platform.endProgram(end.exitStatus);
         return false;
     } catch (const RuntimeError& e) {
-        return reportError(g, e.message());
+        return reportError(g, e);
     } catch (const std::exception& e) {
-        return reportError(g, QStringLiteral("Ein unerwarteter Fehler ist aufgetreten (%1).")
-                                  .arg(QString::fromLocal8Bit(e.what())));
+        return reportError(g, RuntimeError(QStringLiteral("Ein unerwarteter Fehler ist aufgetreten (%1).")
+                                               .arg(QString::fromLocal8Bit(e.what()))));
     } catch (...) {
-        return reportError(g, QStringLiteral("Ein unerwarteter Fehler ist aufgetreten."));
+        return reportError(g, RuntimeError(QStringLiteral("Ein unerwarteter Fehler ist aufgetreten.")));
     }
 }
 

@@ -91,7 +91,8 @@ void buildWindow(Game& g)
         scaleLayout(g, 0);
     } catch (const RuntimeError& e) {
         // Without a usable Form entry the skin has no design size; say which file lacks it.
-        throw RuntimeError(QStringLiteral("Fehler in der Skin-Datei %1: ").arg(skinFile) + e.message());
+        const FaultPlace file{skinFile, {}, {}, std::nullopt, {}};
+        throw faultInFile(file, file, e);
     }
 }
 

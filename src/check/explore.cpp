@@ -24,14 +24,20 @@ public:
     struct Box {
         QString title;
         QString text;
+        std::optional<RuntimeError> error; // the error the box tells of, with its place
     };
 
     using HeadlessPlatform::messageBox;
     int messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title) override
     {
-        boxes.push_back(Box{title, text});
+        boxes.push_back(Box{title, text, std::nullopt});
         const bool asks = buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel;
         return asks ? MsgResult::Yes : MsgResult::Ok;
+    }
+    int errorBox(const QString& text, const RuntimeError& error, const QString& title) override
+    {
+        boxes.push_back(Box{title, text, error});
+        return MsgResult::Ok;
     }
     void playSound(const QString&) override {}
     void endProgram(int) override { ended_ = true; }
@@ -290,7 +296,7 @@ void Explorer::noteBoxes(int index, const Step* step, const std::vector<Explorat
         const QString key = boxKey(box.title, box.text);
         if (known_.predicts(key))
             continue;
-        const Location at = locationOf(box.text, site);
+        const Location at = box.error ? locationOf(*box.error, site) : locationOfBox(box.text, site);
         if (known_.hasErrorAt(at.section, at.entry))
             continue;
         const QString seen = at.section.toCaseFolded() + u'\n' + at.entry.toCaseFolded() + u'\n' + key;

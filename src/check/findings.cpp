@@ -2,28 +2,10 @@
 
 #include "check/gamefiles.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <tuple>
 
 namespace {
-
-// A skin file's entries: Form and Bild stand in section Form, the controls in section Objekte.
-QString skinSection(const QString& file, const QString& entry)
-{
-    if (!file.endsWith(QStringLiteral(".fim"), Qt::CaseInsensitive) || entry.isEmpty())
-        return {};
-    if (entry == u"Form" || entry == u"Bild")
-        return QStringLiteral("Form");
-    return QStringLiteral("Objekte");
-}
-
-std::optional<int> fieldOf(const QString& text)
-{
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
-}
 
 QString withoutLineBreaks(QString text)
 {
@@ -34,72 +16,20 @@ QString withoutLineBreaks(QString text)
 
 } // namespace
 
-namespace {
-
-// The place a message of the skin builder, the achievement box or scene loading names, when it names one.
-std::optional<Location> namedPlace(const QString& message, const Location& fallback)
+Location locationOf(const RuntimeError& error, const Location& fallback)
 {
-    static const QRegularExpression builder(QStringLiteral(
-        R"(^Fehler in der (?:Skin-)?Datei (\S+?)(?:, Abschnitt (\S+?))?(?:, Eintrag (\S+?))?(?:, Feld (\d+))?: (.*)$)"),
-        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression place(QStringLiteral(
-        R"(^Fehler beim Laden von Bild (\S+) aus (\S+), Eintrag (\S+?)(?:, Feld (\d+))?: (.*)$)"),
-        QRegularExpression::DotMatchesEverythingOption);
-
-    // Several objects left out: "Fehler beim Laden von Bild 01 aus \data\skript.txt: 2 Objekte wurden
-    // weggelassen.", then one line "Eintrag Image2, Feld 9: ..." each; the first of them places it.
-    static const QRegularExpression places(QStringLiteral(
-        R"(^Fehler beim Laden von Bild (\S+) aus (\S+): .*?\n(?:Eintrag (\S+?))(?:, Feld (\d+))?: ([^\n]*))"),
-        QRegularExpression::DotMatchesEverythingOption);
-    if (const QRegularExpressionMatch m = place.match(message); m.hasMatch())
-        return Location{m.captured(2), m.captured(1), m.captured(3), fieldOf(m.captured(4)),
-                        withoutLineBreaks(m.captured(5))};
-    if (const QRegularExpressionMatch m = places.match(message); m.hasMatch())
-        return Location{m.captured(2), m.captured(1), m.captured(3), fieldOf(m.captured(4)),
-                        withoutLineBreaks(m.captured(5))};
-    const QRegularExpressionMatch m = builder.match(message);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const QString file = m.captured(1);
-    const QString entry = m.captured(3);
-    QString section = m.captured(2);
-    if (section.isEmpty())
-        section = file.compare(fallback.file, Qt::CaseInsensitive) == 0 && !fallback.section.isEmpty()
-                      ? fallback.section
-                      : skinSection(file, entry);
-    Location at{file, section, entry, fieldOf(m.captured(4)), withoutLineBreaks(m.captured(5))};
-    // "Fehler in der Skin-Datei ...: Im Abschnitt Form fehlt der Eintrag Bild ..." names them in its cause.
-    static const QRegularExpression missing(QStringLiteral(R"(^Im Abschnitt (\S+) fehlt der Eintrag (\S+))"));
-    if (const QRegularExpressionMatch lacks = missing.match(at.cause); lacks.hasMatch() && at.entry.isEmpty()) {
-        at.section = lacks.captured(1);
-        at.entry = lacks.captured(2);
-    }
+    const FaultPlace& place = error.place();
+    Location at = place.known() ? Location{place.file, place.section, place.entry, place.field, error.cause()}
+                                : locationOfBox(error.message(), fallback);
+    at.cause = withoutLineBreaks(at.cause);
     return at;
 }
 
-} // namespace
-
-// The interpreter wraps the fault of a command: "Fehler in Befehl 'lade02':", the fault, and where the script
-// stands, "(Datei \data\skript.txt, Abschnitt [01], Eintrag Aktion1)". The fault inside says best where to fix
-// it (the broken object of the place that lade02 loads); else the script's entry does.
-Location locationOf(const QString& message, const Location& fallback)
+Location locationOfBox(const QString& text, const Location& fallback)
 {
-    static const QRegularExpression script(QStringLiteral(
-        R"(^(.*?)\s*\(Datei (\S+), Abschnitt \[(.*)\], Eintrag (.*)\)\s*$)"),
-        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression command(QStringLiteral(R"(^Fehler in Befehl '.*?':\s*(.*)$)"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    QString text = message;
-    Location outer = fallback;
-    if (const QRegularExpressionMatch m = script.match(text); m.hasMatch()) {
-        outer = Location{m.captured(2), m.captured(3), m.captured(4), std::nullopt, {}};
-        text = m.captured(1);
-    }
-    const QRegularExpressionMatch wrapped = command.match(text);
-    if (std::optional<Location> inner = namedPlace(wrapped.hasMatch() ? wrapped.captured(1) : text, outer))
-        return *inner;
-    outer.cause = withoutLineBreaks(text);
-    return outer;
+    Location at = fallback;
+    at.cause = withoutLineBreaks(text);
+    return at;
 }
 
 QString quoted(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "check/report.h"
+#include "data/errors.h"
 
 #include <QSet>
 #include <QString>
@@ -11,7 +12,7 @@
 
 class GameFiles;
 
-// Where a message of the game's own code says a fault stands, and the fault itself.
+// Where a fault stands, and the fault itself.
 struct Location {
     QString file;
     QString section;
@@ -20,12 +21,13 @@ struct Location {
     QString cause; // the message without the place
 };
 
-// Reads the place from the messages of the skin builder ("Fehler in der Skin-Datei \skins\x.fim, Eintrag
-// Button2, Feld 4: ..."), the achievement box ("..., Abschnitt Achievement, Eintrag Icon, Feld 3: ..."),
-// scene loading ("Fehler beim Laden von Bild 01 aus \data\skript.txt, Eintrag Image2, Feld 9: ...") and the
-// interpreter ("... (Datei \data\skript.txt, Abschnitt [01], Eintrag Aktion1)"). A message that names no
-// place gets the fallback's, with the whole message as its cause.
-Location locationOf(const QString& message, const Location& fallback);
+// Where an error of the game's own code stands: the place it carries (the skin builder's entry and field,
+// the achievement box's, the object of a place that scene loading left out, the entry of the script whose
+// command failed), with the fault itself as the cause. An error that knows no place stands at the fallback,
+// with its whole message as the cause.
+Location locationOf(const RuntimeError& error, const Location& fallback);
+// A box the game showed that tells of no error of its own: it stands at the fallback.
+Location locationOfBox(const QString& text, const Location& fallback);
 
 // What a player sees of a fault, as a key: the interpreter's two boxes by their cause, every other box by its
 // text. The static checks predict these keys; the exploration reads them off the boxes the game shows.

@@ -33,7 +33,7 @@ struct ScratchGame {
 
 void reportBuildError(Findings& findings, const RuntimeError& e, const Location& fallback)
 {
-    const Location at = locationOf(e.message(), fallback);
+    const Location at = locationOf(e, fallback);
     findings.error(at, at.cause);
 }
 
@@ -134,14 +134,14 @@ void buildObjects(Place& p, Game& g)
     QStringList entries;
     for (int n = 1; n <= p.images; ++n)
         entries.append(p.files.scriptValue(p.id, QStringLiteral("Image") + QString::number(n)));
-    QStringList leftOut;
+    QList<RuntimeError> leftOut;
     try {
         leftOut = buildPlaceObjects(g, entries, QStringLiteral("\\data\\"), QStringLiteral("\\data\\skript.txt"));
     } catch (const RuntimeError& e) {
-        leftOut.append(e.message());
+        leftOut.append(e);
     }
-    for (const QString& message : leftOut) {
-        Location where = locationOf(message, at(p));
+    for (const RuntimeError& error : leftOut) {
+        Location where = locationOf(error, at(p));
         where.section = p.id;
         p.findings.error(where, where.cause);
     }

@@ -63,30 +63,9 @@ QStringList objectEntries(const Game& g, const ProfileSnapshot& script, const QS
 
 const QString kScriptName = QStringLiteral("\\data\\skript.txt");
 
-// The builder's messages name the file and the entry ("Fehler in der Datei \data\skript.txt, Eintrag Image2,
-// Feld 9: ..."); the author also needs the place whose entry it is.
-QString placeMessage(const QString& id, const QStringList& builderMessages)
-{
-    const QString builderStart = "Fehler in der Datei " + kScriptName + ", ";
-    const QString placeStart = "Fehler beim Laden von Bild " + id + " aus " + kScriptName;
-    auto withoutFile = [&](const QString& message) {
-        return message.startsWith(builderStart) ? message.mid(builderStart.size()) : message;
-    };
-    if (builderMessages.size() == 1)
-        return placeStart + ", " + withoutFile(builderMessages.front());
-    // A place with many broken entries is told in one box that still fits the screen.
-    constexpr qsizetype kListed = 10;
-    QString text = placeStart + QStringLiteral(": %1 Objekte wurden weggelassen.").arg(builderMessages.size());
-    for (qsizetype i = 0; i < builderMessages.size() && i < kListed; ++i)
-        text += u'\n' + withoutFile(builderMessages[i]);
-    if (builderMessages.size() > kListed)
-        text += QStringLiteral("\n... und %1 weitere.").arg(builderMessages.size() - kListed);
-    return text;
-}
-
-// Builds the objects through the skin builder straight from the entries; the messages of the entries that
+// Builds the objects through the skin builder straight from the entries; the errors of the entries that
 // could not be built, which are left out.
-QStringList buildObjects(Game& g, const QStringList& entries)
+QList<RuntimeError> buildObjects(Game& g, const QStringList& entries)
 {
     if (entries.isEmpty())
         return {};
@@ -94,11 +73,12 @@ QStringList buildObjects(Game& g, const QStringList& entries)
 }
 
 // One box for all the objects of the place that were left out, once the place is complete.
-void reportLeftOut(Game& g, const QString& id, const QStringList& leftOut)
+void reportLeftOut(Game& g, const QString& id, const QList<RuntimeError>& leftOut)
 {
     if (leftOut.isEmpty() || g.platform.ending())
         return;
-    g.platform.messageBox(placeMessage(id, leftOut), MsgButtons::Ok, MsgIcon::Error, kProgramTitle);
+    const RuntimeError error = objectsLeftOut(id, leftOut);
+    g.platform.errorBox(error.message(), error, kProgramTitle);
 }
 
 // Objects in number order, so that of two overlapping ones the higher number lies on top; the achievement
@@ -152,7 +132,7 @@ void loadBild(Game& g, const QString& id)
         entries = objectEntries(g, script, id);
         onload = script.readIni(id, QStringLiteral("Onload"));
     }
-    const QStringList leftOut = buildObjects(g, entries);
+    const QList<RuntimeError> leftOut = buildObjects(g, entries);
     orderObjects(g);
 
     // The objects exist but are not seen yet: an Onload "unlo" takes one away before the player sees it.

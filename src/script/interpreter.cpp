@@ -16,7 +16,7 @@ const QString kLineBreak = QStringLiteral("\r\n");
 // the innermost level that knows where its script came from adds that place once.
 class ScriptError : public RuntimeError {
 public:
-    ScriptError(const QString& message, bool placed) : RuntimeError(message), placed_(placed) {}
+    ScriptError(const RuntimeError& error, bool placed) : RuntimeError(error), placed_(placed) {}
     bool placed() const { return placed_; }
 
 private:
@@ -47,9 +47,7 @@ bool runHandler(const Command& entry, CommandRun& c)
     } catch (const ScriptError&) {
         throw;
     } catch (const RuntimeError& e) {
-        throw ScriptError(QStringLiteral("Fehler in Befehl '") + c.command.text + QStringLiteral("':") + kLineBreak +
-                              e.message(),
-                          false);
+        throw ScriptError(commandFailed(c.command.text, e), false);
     }
 }
 
@@ -95,12 +93,6 @@ void runCommands(Game& g, const QString& script, int16_t heldSlot)
         if (count == 0 || i >= count)
             return;
     }
-}
-
-QString placeLine(const ScriptOrigin& origin)
-{
-    return kLineBreak + QStringLiteral("(Datei \\data\\skript.txt, Abschnitt [") + origin.section +
-           QStringLiteral("], Eintrag ") + origin.key + QStringLiteral(")");
 }
 
 // Makes the script's entry the one that messages name, for as long as the script runs; a script without an
@@ -197,7 +189,7 @@ QString developerScriptPlace(const Game& g)
 {
     if (!g.state.devMode || !g.scriptOrigin)
         return QString();
-    return placeLine(*g.scriptOrigin);
+    return scriptPlaceLine(g.scriptOrigin->section, g.scriptOrigin->key);
 }
 
 void runSpecialScript(Game& g, const QString& name)
@@ -213,14 +205,14 @@ void runScript(Game& g, const QString& script, int16_t heldSlot, const ScriptOri
     // A special script whose "extr" names itself, branches that call each other, an Onload that loads its
     // own place: stopped here with a message rather than running until the stack is gone.
     if (nestedTooDeep(g))
-        throw ScriptError(QStringLiteral("Das Skript '") + script.first(qMin<qsizetype>(script.size(), 60)) +
-                              QStringLiteral("' ruft sich ohne Ende selbst auf und wurde angehalten."),
+        throw ScriptError(RuntimeError(QStringLiteral("Das Skript '") + script.first(qMin<qsizetype>(script.size(), 60)) +
+                                       QStringLiteral("' ruft sich ohne Ende selbst auf und wurde angehalten.")),
                           false);
     try {
         runCommands(g, script, heldSlot);
     } catch (const ScriptError& e) {
         if (e.placed() || origin.key.isEmpty())
             throw;
-        throw ScriptError(e.message() + placeLine(origin), true);
+        throw ScriptError(scriptFault(e, origin.section, origin.key), true);
     }
 }

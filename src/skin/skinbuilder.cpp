@@ -28,7 +28,7 @@ struct SkinSource {
     QString file;           // program folder + name, for the profile functions
     QString resourceFolder; // the game name of the folder holding the file, ending in "\"
     const QStringList* placeEntries = nullptr; // Image1, Image2, ... of a place
-    QStringList* leftOut = nullptr;            // the messages of the place's entries that were left out
+    QList<RuntimeError>* leftOut = nullptr;    // the errors of the place's entries that were left out
     QHash<QString, QString>* pictureFiles = nullptr; // a place's pictures: game name -> real path, as found
 };
 
@@ -41,18 +41,21 @@ struct Entry {
     QString field(int n) { return getField(int16_t(n), value); }
 };
 
-// A place file is a skin file too, but its author knows it as the place's Image entries.
-QString fileKind(const QString& name)
+// The section an entry stands in: Form and Bild in section Form of a skin file, the controls in Objekte. A
+// place's objects stand in the place's section, which scene loading names.
+QString sectionOf(const Entry& entry)
 {
-    return name.endsWith(QStringLiteral(".fim"), Qt::CaseInsensitive) ? QStringLiteral("Skin-Datei")
-                                                                        : QStringLiteral("Datei");
+    if (entry.source.placeEntries)
+        return {};
+    return entry.key == u"Form" || entry.key == u"Bild" ? QStringLiteral("Form") : QStringLiteral("Objekte");
 }
 
-QString where(const SkinSource& source, const QString& key, int field)
+// "Fehler in der Skin-Datei \skins\x.fim, Eintrag Button2[, Feld 4]: ..."; the section is the error's place
+// only, the message does not name it.
+RuntimeError faultAt(const Entry& entry, std::optional<int> field, const RuntimeError& cause)
 {
-    return QStringLiteral("Fehler in der %1 %2, Eintrag %3, Feld %4: ")
-        .arg(fileKind(source.name), source.name, key)
-        .arg(field);
+    const FaultPlace place{entry.source.name, sectionOf(entry), entry.key, field, {}};
+    return faultInFile(place, FaultPlace{entry.source.name, {}, entry.key, field, {}}, cause);
 }
 
 // Runs one field's assignment; a failure gets the file, the entry and the field in front of its message.
@@ -62,7 +65,7 @@ void inField(const Entry& entry, int field, Apply&& apply)
     try {
         apply();
     } catch (const RuntimeError& e) {
-        throw RuntimeError(where(entry.source, entry.key, field) + e.message());
+        throw faultAt(entry, field, e);
     }
 }
 
@@ -162,9 +165,7 @@ Control& createElement(Entry& entry, const QString& array, int index)
     try {
         created = &entry.source.g.frmMain.load(array, index);
     } catch (const RuntimeError& e) {
-        throw RuntimeError(QStringLiteral("Fehler in der %1 %2, Eintrag %3: ")
-                               .arg(fileKind(entry.source.name), entry.source.name, entry.key)
-                           + e.message());
+        throw faultAt(entry, std::nullopt, e);
     }
     return *created;
 }
@@ -311,9 +312,9 @@ void refuseUnsupported(const SkinSource& source, const QString& key, const QStri
     const QString first = key + QStringLiteral("1");
     if (readEntry(source, QStringLiteral("Objekte"), first).isEmpty())
         return;
-    throw RuntimeError(QStringLiteral("Fehler in der %1 %2, Eintrag %3: %4 gibt es in Skins nicht; bitte den "
-                                      "Eintrag entfernen.")
-                           .arg(fileKind(source.name), source.name, first, what));
+    const Entry entry{source, first, {}};
+    throw faultAt(entry, std::nullopt,
+                  RuntimeError(QStringLiteral("%1 gibt es in Skins nicht; bitte den Eintrag entfernen.").arg(what)));
 }
 
 // Up to ten missing numbers in a row are bridged: the next non-empty entry of the ten after n, or none.
@@ -395,7 +396,7 @@ void buildImages(const SkinSource& source)
             buildImage(entry, c);
         } catch (const RuntimeError& e) {
             window.unload(QStringLiteral("skinimage"), *n);
-            source.leftOut->append(e.message());
+            source.leftOut->append(e);
         }
     }
 }
@@ -461,13 +462,13 @@ void loadSkinFile(Game& g, const QString& skinFile, int16_t windowIndex, bool re
     build(SkinSource{g, name, g.path(name), folderOf(name)}, windowIndex, removeOld, recordSlots);
 }
 
-QStringList buildPlaceObjects(Game& g, const QStringList& entries, const QString& resourceFolder,
-                              const QString& shownName)
+QList<RuntimeError> buildPlaceObjects(Game& g, const QStringList& entries, const QString& resourceFolder,
+                                      const QString& shownName)
 {
     QString folder = withLeadingSeparator(resourceFolder);
     if (!folder.endsWith(u'\\'))
         folder += u'\\';
-    QStringList leftOut;
+    QList<RuntimeError> leftOut;
     QHash<QString, QString> pictureFiles;
     build(SkinSource{g, shownName, QString(), folder, &entries, &leftOut, &pictureFiles}, 0, false, false);
     return leftOut;
@@ -481,9 +482,10 @@ void applyBildEntry(Game& g, const QString& skinName)
     if (entry.value.isEmpty()) {
         if (!gameFileExists(source.file))
             throw RuntimeError(QStringLiteral("Die Skin-Datei %1 wurde nicht gefunden.").arg(name));
-        throw RuntimeError(QStringLiteral("Fehler in der Skin-Datei %1: Im Abschnitt Form fehlt der Eintrag Bild "
-                                          "(oben;links;Höhe;Breite;Rahmen;Aussehen;Mauszeiger).")
-                               .arg(name));
+        throw faultInFile(FaultPlace{name, QStringLiteral("Form"), QStringLiteral("Bild"), std::nullopt, {}},
+                          FaultPlace{name, {}, {}, std::nullopt, {}},
+                          QStringLiteral("Im Abschnitt Form fehlt der Eintrag Bild "
+                                         "(oben;links;Höhe;Breite;Rahmen;Aussehen;Mauszeiger)."));
     }
     Control& bild = g.frmMain.bild;
     static constexpr P kFields[] = {P::Top, P::Left, P::Height, P::Width, P::BorderStyle, P::Appearance};

@@ -4,6 +4,9 @@
 // skinlabel, skinimage and skinpicturebox, and the state's designSize and statusForeColor.
 #pragma once
 
+#include "data/errors.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -18,16 +21,17 @@ struct Game;
 // "Textbox" or "Listbox" entry is refused: the window has no templates for them.
 //
 // Error messages begin "Fehler in der Skin-Datei <file>, Eintrag <key>, Feld <n>: " for a ".fim" file and
-// "Fehler in der Datei <file>, ..." for any other.
+// "Fehler in der Datei <file>, ..." for any other; the error's place adds the section (Form or Objekte).
 void loadSkinFile(Game& g, const QString& skinFile, int16_t windowIndex, bool removeOld, bool recordSlots);
 
 // Builds the objects of a place from its Image entries as the script file holds them (Image1 first; the
 // value "Ungeladen" holds a number without an object), exactly as loadSkinFile builds them from a place's
 // object file, without writing one. Pictures and pointers come from resourceFolder ("\data\"); messages
 // name the file as name ("\data\skript.txt"). An entry that cannot be built is left out and the others are
-// built all the same: the result holds one message for each entry left out, in entry order.
-QStringList buildPlaceObjects(Game& g, const QStringList& entries, const QString& resourceFolder,
-                              const QString& name);
+// built all the same: the result holds one error for each entry left out, in entry order, each at its entry
+// (the place's section is the caller's to add).
+QList<RuntimeError> buildPlaceObjects(Game& g, const QStringList& entries, const QString& resourceFolder,
+                                      const QString& name);
 
 // Applies the "Bild" entry of section "Form" of "\skins\<skinName>.fim" to bild. Throws RuntimeError when the
 // skin file is missing ("Die Skin-Datei \skins\<name>.fim wurde nicht gefunden."), the entry is missing, a

@@ -4,6 +4,7 @@
 // clock, for tests. A platform also mirrors the forms that are attached to it.
 #pragma once
 
+#include "data/errors.h"
 #include "toolkit/form.h"
 #include "toolkit/menu.h"
 
@@ -41,6 +42,14 @@ public:
     int messageBox(const QString& text, int buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None)
     {
         return messageBox(text, buttons, icon, kProgramTitle);
+    }
+
+    // The box that reports an error (OK, the error icon): the text as shown and the error it tells of. A
+    // backend that keeps the boxes it showed keeps the error's place beside them.
+    virtual int errorBox(const QString& text, const RuntimeError& error, const QString& title)
+    {
+        (void)error;
+        return messageBox(text, MsgButtons::Ok, MsgIcon::Error, title);
     }
 
     virtual void clearClipboard() = 0;

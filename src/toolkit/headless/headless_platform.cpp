@@ -3,6 +3,7 @@
 #include "toolkit/colour.h"
 
 #include <QFileInfo>
+#include <utility>
 #include <algorithm>
 #include <cmath>
 
@@ -59,7 +60,7 @@ void HeadlessPlatform::attach(Form& form)
 
 int HeadlessPlatform::messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title)
 {
-    boxes_.push_back(ShownBox{text, buttons, icon, title});
+    boxes_.push_back(ShownBox{text, buttons, icon, title, std::exchange(errorPlace_, std::nullopt)});
     if (!duringBoxes_.empty()) {
         const std::function<void()> events = std::move(duringBoxes_.front());
         duringBoxes_.pop_front();
@@ -72,6 +73,12 @@ int HeadlessPlatform::messageBox(const QString& text, int buttons, MsgIcon icon,
     }
     const bool asks = buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel;
     return asks ? MsgResult::Yes : MsgResult::Ok;
+}
+
+int HeadlessPlatform::errorBox(const QString& text, const RuntimeError& error, const QString& title)
+{
+    errorPlace_ = error.place();
+    return messageBox(text, MsgButtons::Ok, MsgIcon::Error, title);
 }
 
 QStringList HeadlessPlatform::boxTexts() const

@@ -22,6 +22,7 @@ public:
         int buttons = MsgButtons::Ok;
         MsgIcon icon = MsgIcon::None;
         QString title;
+        std::optional<FaultPlace> place; // an error box: the place of the error it tells of
     };
     struct PlayedSound {
         QString path;
@@ -41,6 +42,8 @@ public:
     void attach(Form& form) override;
     using Platform::messageBox;
     int messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title) override;
+    // Records the box with the error's place.
+    int errorBox(const QString& text, const RuntimeError& error, const QString& title) override;
     void clearClipboard() override { clipboard_.clear(); }
     void setClipboardText(const QString& text) override { clipboard_ = text; }
     QString clipboardText() const override { return clipboard_; }
@@ -155,6 +158,7 @@ private:
     std::deque<int> answers_;
     std::deque<std::function<void()>> duringBoxes_;
     std::vector<ShownBox> boxes_;
+    std::optional<FaultPlace> errorPlace_; // for the box that errorBox is about to record
     QString clipboard_;
     int screenWidth_ = 1366, screenHeight_ = 768;
     QString picturesFolder_;
