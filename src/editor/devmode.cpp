@@ -65,8 +65,8 @@ struct MenuAction {
 
 const MenuAction kMenuActions[] = {
     {u"mnuAusführen", runSelectedAktion},
-    {u"mnuBearbeiten", [](Game& g) { openPositionPanel(g, true); }},
-    {u"mnuVerschieben", [](Game& g) { openPositionPanel(g, false); }},
+    {u"mnuBearbeiten", [](Game& g) { openPositionPanel(g, PositionImage::Selected); }},
+    {u"mnuVerschieben", [](Game& g) { openPositionPanel(g, PositionImage::Kept); }},
     {u"mnuImagedel", deleteSelectedImage},
 };
 
