@@ -2,12 +2,13 @@
 // writes the entries of \data\skript.txt while the game runs, and runs script text directly. The mode
 // eintragenFunktion says which job the panel does; the opening actions (popup-menu entries, codebutton and
 // the panel's own mode buttons) fill the panel and set it, and the store button Command1 writes the code box
-// to the entry the mode names:
-//   "aktionscode", "imagecode"  Aktion<n> and Image<n> of selectedImage on the place on screen
-//   "imgadd"                    a new Image entry under the first free number
-//   "onload", "unload", "musik" the place's Onload, Unload and Hintergrundmusik entries
-//   "sonder"                    a named script of the section "Sonderaktionen"
-//   "direkt"                    runs the code instead of writing it
+// to the entry the mode names. What each mode shows, checks and writes is its row in
+// the table of modes (codemodes.h):
+//   Aktionscode, Imagecode  Aktion<n> and Image<n> of selectedImage on the place on screen
+//   Imgadd                  a new Image entry under the first free number
+//   Onload, Unload, Musik   the place's Onload, Unload and Hintergrundmusik entries
+//   Sonder                  a named script of the section "Sonderaktionen"
+//   Direkt                  runs the code instead of writing it
 // Writing an Image entry loads the place again, so the change shows at once; everything else takes effect
 // when the game next reads the entry.
 //
@@ -17,14 +18,16 @@
 // goes through the edit history (history.h), so the author can take it back.
 #pragma once
 
+#include "game/codepanelmode.h"
+
 #include <QString>
 
 struct Game;
 class Control;
 struct Event;
 
-// Opens the panel for one of the eight modes above, centred over bild, with the keyboard focus.
-void openCodePanel(Game& g, const QString& mode);
+// Opens the panel for one of the modes above, centred over bild, with the keyboard focus.
+void openCodePanel(Game& g, CodePanelMode mode);
 
 // An event of Picture5 or of a control inside it: the store, close, mode and list buttons, and dragging the
 // panel by its own surface.

@@ -2,6 +2,7 @@
 
 #include "data/conversions.h"
 #include "data/profile.h"
+#include "editor/codemodes.h"
 #include "editor/codepanel.h"
 #include "editor/deletion.h"
 #include "editor/positionpanel.h"
@@ -55,6 +56,19 @@ void bugPanelEvent(Game& g, Control& control, const Event& event)
     else if (&control == &g.frmMain.Command7)
         g.frmMain.Picture6.setVisible(false);
 }
+
+// The popup-menu entries that act on the Image whose menu was opened, apart from the code panel's.
+struct MenuAction {
+    const char16_t* entry;
+    void (*run)(Game& g);
+};
+
+const MenuAction kMenuActions[] = {
+    {u"mnuAusführen", runSelectedAktion},
+    {u"mnuBearbeiten", [](Game& g) { openPositionPanel(g, PositionImage::Selected); }},
+    {u"mnuVerschieben", [](Game& g) { openPositionPanel(g, PositionImage::Kept); }},
+    {u"mnuImagedel", deleteSelectedImage},
+};
 
 bool inside(const Control& control, const Control& panel)
 {
@@ -115,34 +129,22 @@ void bugButtonClicked(Game& g)
 
 void codeButtonClicked(Game& g)
 {
-    openCodePanel(g, QStringLiteral("direkt"));
+    openCodePanel(g, CodePanelMode::Direkt);
 }
 
+// An entry that opens the code panel is named in its mode's row (codemodes.h); the others are menu actions.
 void menuEntryChosen(Game& g, const QString& entryName)
 {
-    struct CodeEntry {
-        const char16_t* entry;
-        const char16_t* mode;
-    };
-    static constexpr CodeEntry kCodeEntries[] = {
-        {u"mnuAktionscode", u"aktionscode"}, {u"mnuImagecode", u"imagecode"}, {u"mnuimageadd", u"imgadd"},
-        {u"mnusonder", u"sonder"},           {u"mnumusik", u"musik"},         {u"mnuunload", u"unload"},
-        {u"mnuonload", u"onload"},
-    };
-    for (const CodeEntry& e : kCodeEntries) {
-        if (entryName == QStringView(e.entry)) {
-            openCodePanel(g, QString::fromUtf16(e.mode));
+    if (const std::optional<CodePanelMode> mode = codeModeOfMenuEntry(entryName)) {
+        openCodePanel(g, *mode);
+        return;
+    }
+    for (const MenuAction& action : kMenuActions) {
+        if (entryName == QStringView(action.entry)) {
+            action.run(g);
             return;
         }
     }
-    if (entryName == QStringLiteral("mnuAusführen"))
-        runSelectedAktion(g);
-    else if (entryName == QStringLiteral("mnuBearbeiten"))
-        openPositionPanel(g, true);
-    else if (entryName == QStringLiteral("mnuVerschieben"))
-        openPositionPanel(g, false);
-    else if (entryName == QStringLiteral("mnuImagedel"))
-        deleteSelectedImage(g);
 }
 
 void editorPanelEvent(Game& g, Control& control, const Event& event)

@@ -169,11 +169,11 @@ void dragPanel(Game& g, const Event& event)
 
 } // namespace
 
-void openPositionPanel(Game& g, bool onSelectedImage)
+void openPositionPanel(Game& g, PositionImage image)
 {
     MainWindow& w = g.frmMain;
     w.Picture1.setVisible(true);
-    if (onSelectedImage)
+    if (image == PositionImage::Selected)
         w.cmdInfo.setText(QString::number(g.state.selectedImage));
     w.setFocus(&w.Picture1);
 }

@@ -9,9 +9,12 @@ struct Game;
 class Control;
 struct Event;
 
-// Shows the panel and gives it the keyboard focus ("Bildposition bearbeiten" and "Verschieben-Menü
-// einblenden"); onSelectedImage first puts selectedImage into cmdInfo, otherwise it keeps its number.
-void openPositionPanel(Game& g, bool onSelectedImage);
+// The Image the panel opens on: selectedImage, whose number then goes into cmdInfo ("Bildposition
+// bearbeiten"), or the one whose number cmdInfo kept ("Verschieben-Menü einblenden").
+enum class PositionImage { Selected, Kept };
+
+// Shows the panel on that Image and gives it the keyboard focus.
+void openPositionPanel(Game& g, PositionImage image);
 
 // One action of the panel on the Image whose number cmdInfo holds, by cmdSpeed pixels: 0 "?", 1 left,
 // 2 up, 3 right, 4 down, 5 "hid", 6 "ok" (stores the position).

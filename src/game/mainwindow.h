@@ -3,6 +3,7 @@
 // behind the fixed controls at run time. The hidden form xtra only owns the two developer popup menus.
 #pragma once
 
+#include "game/codepanelmode.h"
 #include "toolkit/form.h"
 #include "toolkit/menu.h"
 
@@ -85,7 +86,7 @@ public:
     int16_t internummer = 0;        // next step of the interval list
     bool FadeIn = false;            // direction of the running music fade
     float vergrößerungsfaktor = 1;  // layout scale factor, screen pixels per design pixel
-    QString eintragenFunktion;      // mode of the code panel
+    CodePanelMode eintragenFunktion = CodePanelMode::None; // mode of the code panel
     bool Itembenutzung = false;     // an inventory item is held on the pointer
     int16_t geklicktesbild = 0;     // Image clicked while an item was held
     // What the last change between window and whole screen made of each control it fitted anew: its shape

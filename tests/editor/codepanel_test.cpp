@@ -65,7 +65,7 @@ struct CodeWorld : EditorWorld {
 struct OpenCase {
     const char* name;
     const char* opener;
-    const char* mode;
+    CodePanelMode mode;
     const char* title;    // Label5
     const char* subtitle; // Label6
     QString code;         // Text1
@@ -74,19 +74,21 @@ struct OpenCase {
     bool inFront;
 };
 
+using Mode = CodePanelMode;
+
 const OpenCase kOpenings[] = {
-    {"direct input", "codebutton", "direkt", "Direkt Code", "", "", {}, "ausführen", false},
-    {"special scripts", "mnusonder", "sonder", "Sonderaktionen", "", "", {"Text2", "Command8"}, "eintragen", true},
-    {"new Image", "mnuimageadd", "imgadd", "Image hinzufügen", "", kTemplate, {}, "hinzufügen", true},
-    {"Unload", "mnuunload", "unload", "Bild 01", "Unloadskript", "801%4", {"Command3", "Command4", "Command5"},
+    {"direct input", "codebutton", Mode::Direkt, "Direkt Code", "", "", {}, "ausführen", false},
+    {"special scripts", "mnusonder", Mode::Sonder, "Sonderaktionen", "", "", {"Text2", "Command8"}, "eintragen", true},
+    {"new Image", "mnuimageadd", Mode::Imgadd, "Image hinzufügen", "", kTemplate, {}, "hinzufügen", true},
+    {"Unload", "mnuunload", Mode::Unload, "Bild 01", "Unloadskript", "801%4", {"Command3", "Command4", "Command5"},
      "eintragen", true},
-    {"Onload", "mnuonload", "onload", "Bild 01", "Onloadskript", "cflg%9%+", {"Command3", "Command4", "Command5"},
+    {"Onload", "mnuonload", Mode::Onload, "Bild 01", "Onloadskript", "cflg%9%+", {"Command3", "Command4", "Command5"},
      "eintragen", true},
-    {"music keeps title and code", "mnumusik", "musik", "vorher5", "Hintergrundmusik: alt.mp3", "vorher",
+    {"music keeps title and code", "mnumusik", Mode::Musik, "vorher5", "Hintergrundmusik: alt.mp3", "vorher",
      {"File1", "Command3", "Command4", "Command5"}, "eintragen", true},
-    {"Image entry keeps the store caption", "Image3:mnuImagecode", "imagecode", "Image 3", "aktionen\\c.png",
+    {"Image entry keeps the store caption", "Image3:mnuImagecode", Mode::Imagecode, "Image 3", "aktionen\\c.png",
      image(10, 200, "c.png"), {}, "vorher1", true},
-    {"action script keeps the store caption", "Image3:mnuAktionscode", "aktionscode", "Image 3", "aktionen\\c.png",
+    {"action script keeps the store caption", "Image3:mnuAktionscode", Mode::Aktionscode, "Image 3", "aktionen\\c.png",
      "mesgDrei", {}, "vorher1", true},
 };
 
@@ -184,7 +186,7 @@ TEST(CodePanel, TheModeButtonsSwitchTheJobWithoutCentringAgain)
     w.Command9.setVisible(true);
 
     t.click(w.Command4);
-    EXPECT_EQ(w.eintragenFunktion, "unload");
+    EXPECT_EQ(w.eintragenFunktion, Mode::Unload);
     EXPECT_EQ(w.Label5.caption(), "Bild 01");
     EXPECT_EQ(w.Label6.caption(), "Unloadskript");
     EXPECT_EQ(w.Text1.text(), "801%4");
@@ -196,13 +198,13 @@ TEST(CodePanel, TheModeButtonsSwitchTheJobWithoutCentringAgain)
     EXPECT_TRUE(t.focusIsTarget());
 
     t.click(w.Command5);
-    EXPECT_EQ(w.eintragenFunktion, "onload");
+    EXPECT_EQ(w.eintragenFunktion, Mode::Onload);
     EXPECT_EQ(w.Label6.caption(), "Onloadskript");
     EXPECT_EQ(w.Text1.text(), "cflg%9%+");
 
     w.Label5.setCaption("bleibt");
     t.click(w.Command3);
-    EXPECT_EQ(w.eintragenFunktion, "musik");
+    EXPECT_EQ(w.eintragenFunktion, Mode::Musik);
     EXPECT_EQ(w.Label6.caption(), "Hintergrundmusik: alt.mp3");
     EXPECT_EQ(w.Label5.caption(), "bleibt");
     EXPECT_EQ(w.Text1.text(), "cflg%9%+");
@@ -470,7 +472,7 @@ TEST(CodePanel, AModeThePanelDoesNotKnowOnlyAsksAndSaysSo)
 {
     CodeWorld t;
     t.open("Image3:mnuAktionscode");
-    t.w().eintragenFunktion = "unbekannt";
+    t.w().eintragenFunktion = Mode::None;
     const QByteArray before = t.scriptBytes();
     t.store();
     EXPECT_EQ(t.platform().boxes().size(), 1u);
@@ -546,7 +548,7 @@ TEST(CodePanel, ClosingHidesThePanelAndKeepsWhatItHolds)
     EXPECT_FALSE(t.w().Picture5.visible());
     EXPECT_TRUE(t.focusIsTarget());
     EXPECT_EQ(t.w().Text1.text(), "halb fertig");
-    EXPECT_EQ(t.w().eintragenFunktion, "onload");
+    EXPECT_EQ(t.w().eintragenFunktion, Mode::Onload);
     EXPECT_EQ(t.w().Picture5.left(), 200);
 
     t.open("mnumusik");

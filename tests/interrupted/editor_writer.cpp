@@ -71,7 +71,7 @@ void round(Game& g, HeadlessPlatform& platform, States& s)
     undoScriptChange(g);
     expectState(g, a, "undoing it again");
 
-    openPositionPanel(g, false);
+    openPositionPanel(g, PositionImage::Kept);
     g.frmMain.cmdInfo.setText("1");
     Control& object = *g.frmMain.skinimage(1);
     object.setGeometry(g.frmMain.bild.left() + 77, g.frmMain.bild.top() + 33, object.width(), object.height());
