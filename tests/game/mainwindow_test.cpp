@@ -1,12 +1,15 @@
 // The main window as it stands before any skin: every fixed control in the window's order with its kind,
 // container, place and size (in twips inside the two twip panels), tag, visibility, caption and font, the
-// settings single controls have beyond that, and the place of skin elements behind the fixed controls.
+// settings single controls have beyond that, the role of each, and the place of skin elements behind the fixed
+// controls.
 #include "game/mainwindow.h"
 
 #include "app/skingame.h"
 #include "skin/skinbuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -193,6 +196,32 @@ TEST(MainWindow, SingleControlsHaveTheirDesignSettings)
 
     EXPECT_EQ(w.bild.pointer().shape, Pointer::Shape::Cross);
     EXPECT_EQ(w.bild.borderStyle(), 1);
+}
+
+TEST(MainWindow, EveryFixedControlHasARoleOfItsOwn)
+{
+    MainWindow w;
+    std::map<QString, std::string> holders;
+    for (const Control* c : w.controls()) {
+        const QString role = MainWindow::role(*c);
+        EXPECT_FALSE(role.isEmpty()) << nameOf(*c);
+        const auto [held, fresh] = holders.emplace(role, nameOf(*c));
+        EXPECT_TRUE(fresh) << nameOf(*c) << " has the role of " << held->second << ": " << role.toStdString();
+    }
+
+    struct RoleCase { const Control* control; const char* role; };
+    const RoleCase cases[] = {
+        {&w.Picture5, "Codefenster"},
+        {&w.Command1, "Code eintragen oder ausführen"},
+        {&w.codebutton, "Code direkt eingeben"},
+        {&w.Löschenbutton(2), "Spielstand 3 löschen"},
+        {&w.Spielstand(8), "Spielstandauswahl abbrechen"},
+        {w.skinimage(0), "Vorlage der Skin- und Ortsimages"},
+    };
+    for (const RoleCase& c : cases)
+        EXPECT_EQ(MainWindow::role(*c.control), QString(c.role)) << nameOf(*c.control);
+
+    EXPECT_TRUE(MainWindow::role(w.load("skinimage", 1)).isEmpty()) << "an element the skin loads is no fixed control";
 }
 
 TEST(MainWindow, SkinElementsFollowTheFixedControlsInTheOrderOfTheirCreation)
