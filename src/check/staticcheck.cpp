@@ -108,7 +108,7 @@ void checkSkin(const CommandTable& commands, const GameFiles& files, Findings& f
 
 // ---- places
 
-const QRegularExpression kNumberedKey(QStringLiteral("^(Image|Aktion)(\\d+)$"),
+const QRegularExpression kNumberedKey(QStringLiteral("^(Image|Aktion|Name)(\\d+)$"),
                                       QRegularExpression::CaseInsensitiveOption);
 
 struct Place {
@@ -180,17 +180,21 @@ void checkKeys(const Place& p)
         const QRegularExpressionMatch m = kNumberedKey.match(key);
         if (m.hasMatch()) {
             const int n = m.captured(2).toInt();
-            const bool image = m.captured(1).compare(QStringLiteral("Image"), Qt::CaseInsensitive) == 0;
+            const QString kind = m.captured(1).toLower();
+            const bool image = kind == u"image";
             if (n > p.images && image && !p.files.scriptValue(p.id, key).isEmpty())
                 p.findings.warning(at(p, key), QStringLiteral("Das Objekt steht hinter einer Lücke (Image%1 fehlt) und "
                                                               "erscheint nie.")
                                                    .arg(p.images + 1));
-            if (!image && (n < 1 || n > p.images))
+            if (kind == u"aktion" && (n < 1 || n > p.images))
                 p.findings.warning(at(p, key), QStringLiteral("Zu diesem Skript gibt es kein Objekt Image%1; es läuft nie.").arg(n));
+            if (kind == u"name" && (n < 1 || n > p.images))
+                p.findings.warning(at(p, key), QStringLiteral("Zu diesem Namen gibt es kein Objekt Image%1.").arg(n));
             continue;
         }
         static const QStringList known{QStringLiteral("Onload"), QStringLiteral("Unload"),
-                                       QStringLiteral("Hintergrundmusik"), QStringLiteral("Itemsuche")};
+                                       QStringLiteral("Hintergrundmusik"), QStringLiteral("Itemsuche"),
+                                       QStringLiteral("Name")};
         if (!known.contains(key, Qt::CaseInsensitive))
             p.findings.warning(at(p, key), QStringLiteral("Einen Eintrag dieses Namens liest das Spiel nicht."));
     }
