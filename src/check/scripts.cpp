@@ -112,6 +112,15 @@ const GameFiles& CommandCheck::files() const { return checks.files; }
 
 GameFacts& CommandCheck::facts() const { return checks.facts; }
 
+QList<Finding> checkScriptText(const CommandTable& commands, const GameFiles& files, const ScriptSite& site,
+                               const QString& script)
+{
+    Findings findings;
+    GameFacts facts;
+    ScriptChecks(commands, files, findings, facts).checkScript(site, script);
+    return findings.sorted(files);
+}
+
 ScriptChecks::ScriptChecks(const CommandTable& commands, const GameFiles& files, Findings& findings, GameFacts& facts)
     : commands(commands), files(files), findings(findings), facts(facts)
 {

@@ -85,5 +85,10 @@ private:
     void checkCommand(const ScriptSite& site, const QString& command, std::optional<int> field, const QString& what);
 };
 
+// The checker's script check of one text, as the editor asks it before storing or while the author types:
+// the findings of the script as if it stood where the site says, in the order of the file.
+QList<Finding> checkScriptText(const CommandTable& commands, const GameFiles& files, const ScriptSite& site,
+                               const QString& script);
+
 // A command's text as a message shows it, in quotes; long ones shortened.
 QString shownCommand(const QString& command);

@@ -43,28 +43,28 @@ void parseList(const Command& row, const QString& command, ParsedCommand& parsed
 QString fieldKindName(FieldKind kind)
 {
     switch (kind) {
-    case FieldKind::Text: return QStringLiteral("Text");
+    case FieldKind::Text: return QStringLiteral("beliebiger Text");
     case FieldKind::Number: return QStringLiteral("ganze Zahl");
-    case FieldKind::Seconds: return QStringLiteral("Sekunden");
+    case FieldKind::Seconds: return QStringLiteral("Sekunden, auch mit Komma: 1,5");
     case FieldKind::TruthValue: return QStringLiteral("True oder False");
-    case FieldKind::Colour: return QStringLiteral("Farbe (Hex: Blau, Grün, Rot)");
-    case FieldKind::PlaceId: return QStringLiteral("Ort");
-    case FieldKind::ObjectNumber: return QStringLiteral("Objektnummer");
-    case FieldKind::Flag: return QStringLiteral("Merker (1 bis 1000)");
-    case FieldKind::AchievementFlag: return QStringLiteral("Achievement-Merker (1 bis 1000)");
-    case FieldKind::Counter: return QStringLiteral("Zähler (1 bis 1000)");
+    case FieldKind::Colour: return QStringLiteral("hexadezimal Blau, Grün, Rot: 0000FF ist Rot");
+    case FieldKind::PlaceId: return QStringLiteral("Abschnitt des Ortes, sein Bild ist \\data\\bilder\\<Ort>.jpg");
+    case FieldKind::ObjectNumber: return QStringLiteral("Nummer n eines Objekts Image<n> des Ortes");
+    case FieldKind::Flag: return QStringLiteral("Merker 1 bis 1000");
+    case FieldKind::AchievementFlag: return QStringLiteral("Achievement-Merker 1 bis 1000");
+    case FieldKind::Counter: return QStringLiteral("Zähler 1 bis 1000");
     case FieldKind::CounterValue: return QStringLiteral("Zahl, + oder -");
-    case FieldKind::ImageFlag: return QStringLiteral("Objekt-Merker (800 bis 900)");
-    case FieldKind::ItemName: return QStringLiteral("Item");
-    case FieldKind::SpecialName: return QStringLiteral("Sonderaktion");
-    case FieldKind::AchievementId: return QStringLiteral("Achievement");
+    case FieldKind::ImageFlag: return QStringLiteral("Objekt-Merker 800 bis 900");
+    case FieldKind::ItemName: return QStringLiteral("Name ohne .jpg, sein Bild ist \\data\\objekte\\<Item>.jpg");
+    case FieldKind::SpecialName: return QStringLiteral("Name unter [Sonderaktionen]");
+    case FieldKind::AchievementId: return QStringLiteral("Kennung aus \\data\\achievements\\verweise.dat");
     case FieldKind::SoundName: return QStringLiteral("Datei in \\data\\sound\\ ohne .wav");
     case FieldKind::VideoName: return QStringLiteral("Datei in \\data\\video\\ ohne .avi");
-    case FieldKind::SkinName: return QStringLiteral("Skin in \\skins\\ ohne .fim");
-    case FieldKind::Script: return QStringLiteral("Skript");
-    case FieldKind::IntervalList: return QStringLiteral("Intervall-Liste");
-    case FieldKind::Condition: return QStringLiteral("Bedingung");
-    case FieldKind::ConditionOperand: return QStringLiteral("nach der Bedingung");
+    case FieldKind::SkinName: return QStringLiteral("Datei in \\skins\\ ohne .fim");
+    case FieldKind::Script: return QStringLiteral("ein Befehl oder eine Mult-Folge");
+    case FieldKind::IntervalList: return QStringLiteral("Sekunden%Schritt%Schritt…, ein Schritt ist ein Skript oder neue Sekunden");
+    case FieldKind::Condition: return QStringLiteral("Bedingung (siehe unten)");
+    case FieldKind::ConditionOperand: return QStringLiteral("was die Bedingung prüft");
     }
     return {};
 }
@@ -97,6 +97,14 @@ QString Command::form() const
         out += fields[i].title();
     }
     return out;
+}
+
+QString Command::fieldList() const
+{
+    QStringList parts;
+    for (const FieldSpec& spec : fields)
+        parts.append(spec.title() + QStringLiteral(": ") + fieldKindName(spec.kind));
+    return parts.join(QStringLiteral("; "));
 }
 
 int Command::fieldNumber(int i) const

@@ -40,7 +40,7 @@ enum class FieldKind {
     ConditionOperand, // what the condition tests: a flag, a counter, an item, by the condition's kind
 };
 
-// The kind as the reference names it: "Zahl", "Ort", ...
+// The kind as the reference describes it: "Merker 1 bis 1000", "True oder False", ...
 QString fieldKindName(FieldKind kind);
 
 struct FieldSpec {
@@ -83,6 +83,8 @@ struct Command {
     QString name() const { return QString::fromUtf16(word.data(), qsizetype(word.size())); }
     // The command's form, as the reference shows it: "bflg%Merkernummer%Wert".
     QString form() const;
+    // Its fields as the reference lists them: "Merkernummer: Merker 1 bis 1000; Wert: True oder False".
+    QString fieldList() const;
     // Where field i (from 0) stands in the command's own numbering of the shape: "Feld 3" of "bflg%12%True"
     // is the value.
     int fieldNumber(int i) const;

@@ -88,12 +88,9 @@ TEST(Language, EveryExampleIsACommandTheCheckerFindsNoFaultIn)
 {
     const GameFiles files(QStringLiteral(FABELKRAFT_DEMO_GAME));
     auto errorsOf = [&](const QString& script) {
-        Findings findings;
-        GameFacts facts;
-        ScriptChecks checks(gameCommands(), files, findings, facts);
-        checks.checkScript(ScriptSite{inScript("02", "Itemsuche"), "02", true, "p:02"}, script);
+        const ScriptSite hut{inScript("02", "Itemsuche"), "02", true, "p:02"};
         QStringList errors;
-        for (const Finding& f : findings.sorted(files))
+        for (const Finding& f : checkScriptText(gameCommands(), files, hut, script))
             if (f.severity == Severity::Error)
                 errors << f.message;
         return errors;
