@@ -46,7 +46,7 @@ struct CommandCheck {
     std::optional<int> number(const QString& value, const QString& what) const;
     // Field i as a whole number: named as its spec names it.
     std::optional<int> number(int i) const { return number(value(i), spec(i).called(true)); }
-    // A number of one of the game's flag arrays, by the kind of the spec that names it (Flag,
+    // A number of one of the game's flag arrays, by the kind of the field spec that names it (Flag,
     // AchievementFlag, Counter, ImageFlag): nothing (and an error) outside the array's range.
     std::optional<int> index(const QString& value, const FieldSpec& spec) const;
     std::optional<int> index(int i) const { return index(value(i), spec(i)); }
