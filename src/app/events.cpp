@@ -149,5 +149,6 @@ bool startGame(Game& g, const EventExtension* extension)
     // From here on the window stands: an error in the start script or the first place is shown and the
     // game goes on, as it does for every later place.
     g.startingUp = false;
-    return atBoundary(g, [&] { startFirstPlace(g); });
+    const bool going = atBoundary(g, [&] { startFirstPlace(g); });
+    return going && (!g.state.devMode || atBoundary(g, [&] { sayWhenEditsCannotBeStored(g); }));
 }

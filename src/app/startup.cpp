@@ -5,12 +5,15 @@
 #include "data/fields.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
+#include "data/userfolder.h"
+#include "data/writeplace.h"
 #include "game/game.h"
 #include "scene/scene.h"
 #include "script/interpreter.h"
 #include "skin/layout.h"
 #include "skin/skinbuilder.h"
 #include "toolkit/picture.h"
+#include "toolkit/platform.h"
 
 #include <QStringList>
 
@@ -103,4 +106,16 @@ void startFirstPlace(Game& g)
         runScript(g, start, 0, ScriptOrigin{QStringLiteral("Start"), QStringLiteral("Start")});
     // Place "01" is the first place on screen, also when the start script loaded another one.
     loadBild(g, QStringLiteral("01"));
+}
+
+void sayWhenEditsCannotBeStored(Game& g)
+{
+    const std::optional<QString> why = writeProblem(g.scriptFile());
+    if (!why)
+        return;
+    QString text = QStringLiteral("Änderungen im Editor lassen sich in diesem Spiel nicht speichern: ") + *why;
+    const QString saves = playerFilePlaces(g.programFolder, QStringLiteral("\\data\\Spielstände\\Save1.ini")).front();
+    if (!saves.startsWith(g.programFolder + u'\\'))
+        text += QStringLiteral("\nSpielstände legt das Spiel im Ordner %1 ab.").arg(userGameFolder(g.programFolder));
+    g.platform.messageBox(text, MsgButtons::Ok, MsgIcon::Error, QStringLiteral("Entwicklermodus"));
 }

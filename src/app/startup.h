@@ -21,3 +21,7 @@ void buildWindow(Game& g);
 
 // The "Start" script of the script file, then place "01".
 void startFirstPlace(Game& g);
+
+// Developer mode on a game whose script file cannot be written (a game installed read-only, a CD, a link out
+// of the game): one message at start that says so and why, and where the saves go instead.
+void sayWhenEditsCannotBeStored(Game& g);

@@ -4,6 +4,8 @@
 #include "data/profile.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -136,4 +138,28 @@ QStringList GameFiles::achievements() const
 QString GameFiles::achievementEntry(const QString& id) const
 {
     return readIni(path(QStringLiteral("\\data\\achievements\\verweise.dat")), QStringLiteral("Achievements"), id);
+}
+
+QList<LinkOut> GameFiles::linksLeavingTheGame() const
+{
+    const QString root = QFileInfo(folder_).canonicalFilePath();
+    if (root.isEmpty())
+        return {};
+    QList<LinkOut> links;
+    // Links to folders are listed, not entered: what lies behind them is the other place's.
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo entry = it.fileInfo();
+        if (!entry.isSymLink())
+            continue;
+        const QString target = entry.canonicalFilePath();
+        if (target.isEmpty() || target == root || target.startsWith(root + u'/'))
+            continue;
+        QString name = entry.filePath().mid(root.size());
+        links.append({name.replace(u'/', u'\\'), target, entry.isDir()});
+    }
+    std::sort(links.begin(), links.end(), [](const LinkOut& a, const LinkOut& b) { return a.name < b.name; });
+    return links;
 }

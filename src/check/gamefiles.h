@@ -32,6 +32,13 @@ private:
 // Sections of the script file that are no places.
 bool isScriptSection(const QString& section);
 
+// A file or folder of the game that is a symbolic link out of the game folder.
+struct LinkOut {
+    QString name;   // game name: "\skins\wald.fim"
+    QString target; // where it leads, every link resolved
+    bool folder = false;
+};
+
 class GameFiles {
 public:
     explicit GameFiles(QString programFolder);
@@ -65,6 +72,10 @@ public:
     QStringList itemPictures() const;       // \data\objekte\*.jpg without ".jpg"
     QStringList achievements() const;       // the ids in \data\achievements\verweise.dat
     QString achievementEntry(const QString& id) const;
+    // The links of the game folder that lead out of it, in name order: the game reads through them (a game
+    // may share pictures with another), but never writes there. Links that lead nowhere are not listed; the
+    // checks of the files they stand for find those missing.
+    QList<LinkOut> linksLeavingTheGame() const;
 
 private:
     QString folder_;

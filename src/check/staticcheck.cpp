@@ -306,6 +306,23 @@ void checkSectionScripts(const GameFiles& files, ScriptChecks& scripts)
     }
 }
 
+// Links out of the game: what the game reads there, an author may not be shipping with it, and the game
+// writes nothing through them (a save into a linked saves folder is refused).
+void checkLinks(const GameFiles& files, Findings& findings)
+{
+    for (const LinkOut& link : files.linksLeavingTheGame()) {
+        const Location at{link.name, {}, {}, std::nullopt, {}};
+        if (link.folder)
+            findings.warning(at, QStringLiteral("Der Ordner führt über eine symbolische Verknüpfung aus dem Spielordner "
+                                                "hinaus nach %1. Was das Spiel darin liest, liest es dort; hinein "
+                                                "schreibt es nichts.").arg(link.target));
+        else
+            findings.warning(at, QStringLiteral("Die Datei führt über eine symbolische Verknüpfung aus dem Spielordner "
+                                                "hinaus nach %1. Das Spiel liest sie dort, schreibt sie aber nicht.")
+                                     .arg(link.target));
+    }
+}
+
 } // namespace
 
 StaticResult checkStatically(const CommandTable& commands, const GameFiles& files, Findings& findings)
@@ -325,5 +342,6 @@ StaticResult checkStatically(const CommandTable& commands, const GameFiles& file
         findings.error(inScript(QStringLiteral("01")), QStringLiteral("Den ersten Ort „01“ gibt es nicht; nach dem Start ist "
                                                                      "kein Ort zu sehen."));
     checkWholeGame(files, findings, result.facts);
+    checkLinks(files, findings);
     return result;
 }

@@ -2,8 +2,8 @@
 // every skin, every place (its picture, its objects built by the skin builder, its Unload rules, music and
 // scripts), the start, special and item scripts, the items and their quotes, the achievements and the save
 // slots; then the warnings that only the whole game shows (flags tested but never set, places nothing loads,
-// special scripts nothing calls, ...). Skins and objects are built on the headless backend; nothing is
-// written into the game folder.
+// special scripts nothing calls, ...) and the links that lead out of the game folder. Skins and objects are
+// built on the headless backend; nothing is written into the game folder.
 #pragma once
 
 #include "check/facts.h"

@@ -56,6 +56,17 @@ struct Target {
     QByteArray name;
 };
 
+constexpr int kMostLinks = 40; // as the kernel follows them before it gives ELOOP
+
+// The link's target as a path of its own: relative to the folder the link lies in.
+QByteArray linkedPath(const QByteArray& link, const QByteArray& target)
+{
+    if (target.startsWith('/'))
+        return target;
+    const qsizetype slash = link.lastIndexOf('/');
+    return slash < 0 ? target : link.first(slash + 1) + target;
+}
+
 Target splitPath(const QString& realPath)
 {
     const QByteArray path = QFile::encodeName(realPath);
@@ -100,8 +111,25 @@ int createNamedFile(int folderFd, QByteArray& temporary, const QByteArray& name,
 
 } // namespace
 
-std::optional<WrittenFile> replaceFile(const QString& realPath, QByteArrayView bytes, bool watched, Flush flush)
+QString writtenFile(const QString& path)
 {
+    QByteArray current = QFile::encodeName(path);
+    for (int hop = 0; hop <= kMostLinks; ++hop) {
+        struct stat st;
+        if (::lstat(current.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return QFile::decodeName(current);
+        QByteArray target(qsizetype(st.st_size > 0 ? st.st_size : 4095) + 1, Qt::Uninitialized);
+        const ssize_t length = ::readlink(current.constData(), target.data(), size_t(target.size()));
+        if (length <= 0 || length >= target.size())
+            return {};
+        current = linkedPath(current, target.first(length));
+    }
+    return {};
+}
+
+std::optional<WrittenFile> replaceFile(const QString& path, QByteArrayView bytes, bool watched, Flush flush)
+{
+    const QString realPath = path.isEmpty() ? QString() : writtenFile(path);
     if (realPath.isEmpty())
         return std::nullopt;
     const Target target = splitPath(realPath);

@@ -26,9 +26,16 @@ struct WrittenFile {
 enum class Flush { Always, WhenReplacing };
 
 // Replaces (or creates) the file; nothing when that failed, and the old file is then untouched. A new file
-// keeps the permissions of the one it replaces.
-std::optional<WrittenFile> replaceFile(const QString& realPath, QByteArrayView bytes, bool watched = false,
+// keeps the permissions of the one it replaces. A path whose file is a symbolic link replaces the file the
+// link leads to (writtenFile), in that file's folder: the link stays a link, and an author who keeps the
+// script file elsewhere under a link goes on editing the one file.
+std::optional<WrittenFile> replaceFile(const QString& path, QByteArrayView bytes, bool watched = false,
                                        Flush flush = Flush::Always);
+
+// The file that a write through the path reaches: the path itself, or where the symbolic link it names leads
+// (a chain of links followed to its end; the last may lead to no file yet, which the write then creates).
+// Links in the folders on the way are left as they are. "" for a loop of links.
+QString writtenFile(const QString& path);
 
 // True when the file name is one that replaceFile gives its copies for a moment.
 bool isWriteLeftoverName(const QString& fileName);

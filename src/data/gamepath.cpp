@@ -1,5 +1,7 @@
 #include "gamepath.h"
 
+#include "writeplace.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -177,7 +179,7 @@ bool gameFolderExists(const QString& path)
 bool removeGameFile(const QString& path)
 {
     QString real = resolveGamePath(path);
-    return kindOf(real) == Kind::File && QFile::remove(real);
+    return kindOf(real) == Kind::File && entryInsideGame(path, real) && QFile::remove(real);
 }
 
 QString defaultProgramFolder(const QString& executableFolder)

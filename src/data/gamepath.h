@@ -39,7 +39,8 @@ QString ensureGameFolder(const QString& path);
 bool gameFileExists(const QString& path);
 bool gameFolderExists(const QString& path);
 
-// Deletes the regular file the path names; false when there was none or it could not be deleted.
+// Deletes the regular file the path names (a link to one: the link); false when there was none, it could
+// not be deleted, or a link on the way leads out of the game (writeplace.h).
 bool removeGameFile(const QString& path);
 
 // The program folder: the environment variable FABELKRAFT_GAME when it is set and not empty, else the

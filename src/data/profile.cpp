@@ -2,14 +2,14 @@
 
 #include "atomicfile.h"
 #include "errors.h"
+#include "fileread.h"
 #include "filestate.h"
 #include "gamepath.h"
 #include "inifile.h"
+#include "writeplace.h"
 
 #include <QFile>
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,58 +44,29 @@ bool existsAtAll(const QString& realPath)
     throw RuntimeError(QStringLiteral("Für die Datei %1 reicht der Arbeitsspeicher nicht.").arg(realPath));
 }
 
-struct FileRead {
-    FileStamp stamp;          // of the file whose bytes these are
-    int64_t readAt = 0;       // clock time just before they were read
-    std::optional<int> watch; // set before they were read
-    QByteArray bytes;
-};
-
-// The file's bytes with the stamp and change watch of that very file; nothing when it is missing, no regular
-// file or unreadable. Throws when it is too large or the memory does not suffice.
-std::optional<FileRead> readWatched(const QString& realPath)
+[[noreturn]] void throwUnreadable(const QString& realPath, const QString& why)
 {
-    const Descriptor file(::open(QFile::encodeName(realPath).constData(), O_RDONLY | O_CLOEXEC));
-    if (!file.valid())
-        return std::nullopt;
+    throw RuntimeError(readFailureMessage(realPath, why));
+}
+
+// The file's bytes with the stamp and change watch of that very file, read whole (fileread.h); nothing when
+// it is missing or no regular file. Throws when it is too large, when it is there but could not be read
+// whole, or when the memory does not suffice.
+std::optional<WholeFile> readWatched(const QString& realPath)
+{
     FileRead read;
-    read.watch = changeWatch::watch(file.get());
-    std::optional<FileStamp> stamp = stampOfOpenFile(file.get());
-    auto fail = [&]() -> std::optional<FileRead> {
-        if (read.watch)
-            changeWatch::release(*read.watch);
-        return std::nullopt;
-    };
-    if (!stamp)
-        return fail();
-    if (stamp->size > kLargestFile) {
-        fail();
-        throwTooLarge(realPath, stamp->size);
-    }
-    read.stamp = *stamp;
-    read.readAt = clockNow();
     try {
-        read.bytes.reserve(qsizetype(stamp->size) + 1);
-        char buffer[65536];
-        for (;;) {
-            const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                return fail();
-            if (got == 0)
-                break;
-            read.bytes.append(buffer, got);
-            if (read.bytes.size() > kLargestFile) {
-                fail();
-                throwTooLarge(realPath, read.bytes.size());
-            }
-        }
+        read = readWholeFile(realPath, kLargestFile, true);
     } catch (const std::bad_alloc&) {
-        fail();
         throwOutOfMemory(realPath);
     }
-    return read;
+    switch (read.outcome) {
+    case FileRead::Outcome::Read: return std::move(read.file);
+    case FileRead::Outcome::Missing: return std::nullopt;
+    case FileRead::Outcome::TooLarge: throwTooLarge(realPath, read.size);
+    case FileRead::Outcome::Failed: break;
+    }
+    throwUnreadable(realPath, read.failure);
 }
 
 std::shared_ptr<const IniFile> parsed(const QString& realPath, QByteArray bytes)
@@ -132,7 +103,13 @@ public:
         }
         if (cached && cached->stamp == *stamp && trusted(*cached))
             return cached->ini;
-        std::optional<FileRead> read = readWatched(realPath);
+        std::optional<WholeFile> read;
+        try {
+            read = readWatched(realPath);
+        } catch (const RuntimeError&) {
+            forget(realPath); // what was kept of it is no longer the file
+            throw;
+        }
         cached = find(realPath); // reading may have dropped nothing, but keep no stale pointer
         if (!read) {
             forget(realPath);
@@ -344,11 +321,11 @@ void ProfileEdit::write(const QString& section, const QString& key, const std::o
 
 bool editProfile(const QString& file, const std::function<void(ProfileEdit&)>& edit)
 {
-    Located located = locate(file, GamePathUse::Write);
-    const QString& realPath = located.path;
-    if (realPath.isEmpty())
-        return false;
-    std::shared_ptr<const IniFile> current = profileCache().load(realPath, located.stamp);
+    const WriteTarget target = writeTarget(file);
+    if (!target.allowed())
+        return false; // no folder to write into, or one outside the game
+    const QString& realPath = target.path;
+    std::shared_ptr<const IniFile> current = profileCache().load(realPath, stampOfPath(QFile::encodeName(realPath)));
     if (!current && existsAtAll(realPath))
         return false; // there but unreadable, or a folder: never overwrite what could not be read
     std::shared_ptr<IniFile> edited;

@@ -19,7 +19,13 @@
 // files are kept only as a cache that every read checks against the file on disk.
 //
 // A file larger than 64 MB is no game file: reading or writing it throws RuntimeError with a German message
-// that names it, and so does a file for which the memory does not suffice; nothing else is thrown.
+// that names it, and so does a file for which the memory does not suffice, and one that is there but cannot
+// be read whole (an I/O error, a read cut short, a file that keeps changing while it is read: fileread.h);
+// nothing else is thrown. What the cache kept of such a file is dropped, so it never holds half a file.
+//
+// Writes stay inside the game (writeplace.h): a write through a game path whose folder a link carries out
+// of the game folder and the user's folder for the game is refused (the writers then say false), and a file
+// that is a link is written where the link leads.
 #pragma once
 
 #include <QList>

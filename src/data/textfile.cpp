@@ -1,10 +1,11 @@
 #include "textfile.h"
 
 #include "atomicfile.h"
+#include "errors.h"
+#include "fileread.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -222,13 +223,12 @@ QByteArray encodeTextFile(const TextFile& file)
 
 std::optional<QByteArray> readFileBytes(const QString& realPath)
 {
-    QFile file(realPath);
-    if (!QFileInfo(realPath).isFile() || !file.open(QIODevice::ReadOnly))
+    FileRead read = readWholeFile(realPath, std::numeric_limits<int64_t>::max());
+    if (read.outcome == FileRead::Outcome::Failed)
+        throw RuntimeError(readFailureMessage(realPath, read.failure));
+    if (!read.read())
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return std::move(read.file.bytes);
 }
 
 std::optional<TextFile> readTextFile(const QString& realPath)

@@ -81,7 +81,8 @@ QString firstLine(const QString& text);
 TextFile decodeTextFile(QByteArrayView bytes);
 QByteArray encodeTextFile(const TextFile& file);
 
-// The file's bytes; nothing when it is missing, not a regular file or unreadable.
+// The file's bytes, read whole (fileread.h); nothing when it is missing, not a regular file or may not be
+// opened. Throws RuntimeError when it is there but could not be read whole.
 std::optional<QByteArray> readFileBytes(const QString& realPath);
 std::optional<TextFile> readTextFile(const QString& realPath);
 

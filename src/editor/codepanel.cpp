@@ -3,6 +3,7 @@
 #include "data/conversions.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
+#include "data/writeplace.h"
 #include "editor/codemodes.h"
 #include "editor/devmode.h"
 #include "editor/history.h"
@@ -191,9 +192,10 @@ bool store(Game& g, const EntryWrite& write)
     });
     if (!stored)
         g.platform.messageBox(
-            QStringLiteral("Der Code wurde nicht gespeichert: die Datei %1 konnte nicht geschrieben werden "
-                           "(Abschnitt \"%2\", Eintrag \"%3\"). Der Code bleibt im Fenster stehen.")
-                .arg(write.file, write.section, write.key),
+            withWriteProblem(QStringLiteral("Der Code wurde nicht gespeichert: die Datei %1 konnte nicht geschrieben "
+                                            "werden (Abschnitt \"%2\", Eintrag \"%3\"). Der Code bleibt im Fenster stehen.")
+                                 .arg(write.file, write.section, write.key),
+                             file),
             MsgButtons::Ok, MsgIcon::Error, QStringLiteral("DateiError"));
     return stored;
 }

@@ -1,6 +1,7 @@
 #include "editor/deletion.h"
 
 #include "data/profile.h"
+#include "data/writeplace.h"
 #include "editor/history.h"
 #include "game/game.h"
 #include "scene/scene.h"
@@ -72,8 +73,9 @@ void deleteSelectedImage(Game& g)
         return editProfile(g.scriptFile(), [&](ProfileEdit& file) { removeImageEntries(file, place, s); });
     });
     if (!written) {
-        g.platform.messageBox("Image " + QString::number(s) + " konnte nicht gelöscht werden: Die Datei "
-                              "\\data\\skript.txt ließ sich nicht schreiben und ist unverändert.",
+        g.platform.messageBox(withWriteProblem("Image " + QString::number(s) + " konnte nicht gelöscht werden: Die "
+                                               "Datei \\data\\skript.txt ließ sich nicht schreiben und ist unverändert.",
+                                               g.scriptFile()),
                               MsgButtons::Ok, MsgIcon::Error, QStringLiteral("Error"));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "data/gamepath.h"
 #include "data/textfile.h"
+#include "data/writeplace.h"
 #include "editor/editorstate.h"
 #include "game/game.h"
 #include "scene/scene.h"
@@ -9,6 +10,7 @@
 #include "toolkit/events.h"
 #include "toolkit/platform.h"
 
+#include <QFile>
 #include <QHashFunctions>
 #include <QStringDecoder>
 #include <algorithm>
@@ -24,12 +26,17 @@ std::optional<QByteArray> readScript(const Game& g)
     return real.isEmpty() ? std::nullopt : readFileBytes(real);
 }
 
-// The file in one state: its bytes, or nothing when there was no file.
+// The file in one state: its bytes, or nothing when there was no file. A script file that is a link is put
+// back where the link leads, as every editor write goes there, and the link stays; one that leads out of
+// the game is not written (writeplace.h).
 bool writeScript(const Game& g, const std::optional<QByteArray>& bytes)
 {
+    const WriteTarget target = writeTarget(g.scriptFile());
+    if (!target.allowed())
+        return false;
     if (!bytes)
-        return removeGameFile(g.scriptFile());
-    return writeFileBytes(resolveGamePath(g.scriptFile(), GamePathUse::Write), *bytes);
+        return QFile::remove(target.path);
+    return writeFileBytes(target.path, *bytes);
 }
 
 // The file's length and a 64-bit hash of its bytes: enough to tell any change another program makes from
@@ -150,7 +157,8 @@ void replay(Game& g, Direction direction)
     const QByteArray file = current.value_or(QByteArray());
     const std::optional<QByteArray> result = applied(file, step, present, restored, target);
     if (fingerprint(result) != target || !writeScript(g, result)) {
-        g.platform.messageBox("Die Datei " + kScriptName + " konnte nicht geschrieben werden; sie ist unverändert.",
+        g.platform.messageBox(withWriteProblem("Die Datei " + kScriptName + " konnte nicht geschrieben werden; sie ist "
+                                               "unverändert.", g.scriptFile()),
                               MsgButtons::Ok, MsgIcon::Error, title);
         return;
     }

@@ -4,6 +4,7 @@
 #include "data/errors.h"
 #include "data/fields.h"
 #include "data/profile.h"
+#include "data/writeplace.h"
 #include "editor/history.h"
 #include "game/game.h"
 #include "toolkit/events.h"
@@ -75,8 +76,8 @@ void storePosition(Game& g, Control& image)
     const bool written = recordScriptChange(g, "Position von Image " + n + " gespeichert",
                                             [&] { return writeIni(g.scriptFile(), place, key, stored); });
     if (!written)
-        g.platform.messageBox("Die Position von Image " + n + " konnte nicht in \\data\\skript.txt geschrieben "
-                              "werden; die Datei ist unverändert.",
+        g.platform.messageBox(withWriteProblem("Die Position von Image " + n + " konnte nicht in \\data\\skript.txt "
+                                               "geschrieben werden; die Datei ist unverändert.", g.scriptFile()),
                               MsgButtons::Ok, MsgIcon::Error, QStringLiteral("Error"));
 }
 

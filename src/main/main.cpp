@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "data/atomicfile.h"
 #include "data/gamepath.h"
+#include "data/userfolder.h"
 #include "editor/editorevents.h"
 #include "game/game.h"
 #include "language/commands.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv)
     const QString commandLine = arguments.join(u' ');
     // What a killed earlier run left of its own writes and place loads goes before anything is read.
     removeWriteLeftovers(folder);
+    removeWriteLeftovers(userGameFolder(folder)); // the saves of a game that cannot be written
     removePlaceLeftovers(QDir::tempPath());
 
     decodeFirstPicturesAhead(folder); // while the window's controls are made

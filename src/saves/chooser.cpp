@@ -4,6 +4,7 @@
 #include "data/errors.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
+#include "data/writeplace.h"
 #include "game/game.h"
 #include "saves/savefile.h"
 #include "toolkit/picture.h"
@@ -63,7 +64,12 @@ QString slotToolTip(const Game& g, int k)
     const QDateTime saved = QFileInfo(real).lastModified();
     QString tip = QStringLiteral("Gespeichert am ") + saved.toString(QStringLiteral("dd.MM.yyyy")) +
                   QStringLiteral(" um ") + saved.toString(QStringLiteral("HH:mm")) + QStringLiteral(" Uhr");
-    const QString place = readIni(file, QStringLiteral("Bild"), QStringLiteral("Aktuell"));
+    QString place;
+    try {
+        place = readIni(file, QStringLiteral("Bild"), QStringLiteral("Aktuell"));
+    } catch (const RuntimeError&) {
+        return tip + QStringLiteral(", lässt sich aber gerade nicht lesen"); // loading it says why
+    }
     if (!place.isEmpty())
         tip += QStringLiteral(", Ort ") + place;
     return tip;
@@ -123,8 +129,13 @@ void löschenClicked(Game& g, int k)
         return;
     const int answer = g.platform.messageBox(QStringLiteral("Möchtest du diesen Spielstand wirklich löschen?"),
                                              MsgButtons::YesNo, MsgIcon::None, QStringLiteral("Löschen"));
-    if (answer == MsgResult::Yes)
-        removeGameFile(saveSlotPath(g, k + 1));
+    if (answer == MsgResult::Yes && !removeGameFile(saveSlotPath(g, k + 1)) && slotExists(g, k)) {
+        // A slot that a read-only game brought along cannot be taken away; saving over it still works.
+        g.platform.messageBox(withWriteProblem(QStringLiteral("Der Spielstand Nummer %1 lässt sich nicht löschen.")
+                                                   .arg(k + 1),
+                                               saveSlotPath(g, k + 1)),
+                              MsgButtons::Ok, MsgIcon::Error, QStringLiteral("Löschen"));
+    }
     Speicherwahlsichtbarmachen(g, g.frmMain.Picture2.tag() == kSaveMode);
 }
 

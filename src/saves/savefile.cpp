@@ -1,9 +1,11 @@
 #include "saves/savefile.h"
 
 #include "data/conversions.h"
+#include "data/errors.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
 #include "data/textfile.h"
+#include "data/writeplace.h"
 #include "game/game.h"
 #include "items/inventory.h"
 #include "items/itemuse.h"
@@ -13,6 +15,7 @@
 #include "toolkit/platform.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -87,16 +90,26 @@ int16_t counterValue(const QString& text)
     return roundToInteger(std::clamp(toNumber(text), -32768.0, 32767.0));
 }
 
-// Writes the slot file; the German reason when it could not be written.
+QString slotName(int slot) { return kSavesFolder + QStringLiteral("\\Save") + QString::number(slot) + QStringLiteral(".ini"); }
+
+// Writes the slot file where the player's files go now; the German reason when it could not be written. A
+// copy of the slot at the other place was saved over: it goes, where it can, so that it never shows again.
 std::optional<QString> writeSlotFile(Game& g, int slot, const QByteArray& bytes)
 {
-    const QString shownName = kSavesFolder + QStringLiteral("\\Save") + QString::number(slot) + ".ini";
-    if (ensureGameFolder(g.path(kSavesFolder)).isEmpty())
+    const QString name = slotName(slot);
+    const QString place = playerFileToWrite(g.programFolder, name);
+    const WriteTarget target = writeTarget(place, true);
+    if (!target.refusal.isEmpty())
+        return target.refusal;
+    if (!target.allowed() && !gameFolderExists(place.left(place.size() - name.size()) + kSavesFolder))
         return QStringLiteral("Der Ordner ") + kSavesFolder + QStringLiteral("\\ fehlt und lässt sich nicht anlegen.");
-    const QString real = resolveGamePath(saveSlotPath(g, slot), GamePathUse::Write);
-    if (real.isEmpty() || !writeFileBytes(real, bytes))
-        return QStringLiteral("Die Datei ") + shownName +
+    if (!target.allowed() || !writeFileBytes(target.path, bytes))
+        return QStringLiteral("Die Datei ") + name +
                QStringLiteral(" lässt sich nicht schreiben (Datenträger voll oder schreibgeschützt?).");
+    for (const QString& other : playerFilePlaces(g.programFolder, name)) {
+        if (other != place)
+            removeGameFile(other);
+    }
     return std::nullopt;
 }
 
@@ -104,7 +117,7 @@ std::optional<QString> writeSlotFile(Game& g, int slot, const QByteArray& bytes)
 
 QString saveSlotPath(const Game& g, int slot)
 {
-    return g.path(kSavesFolder + QStringLiteral("\\Save") + QString::number(slot) + QStringLiteral(".ini"));
+    return playerFileToRead(g.programFolder, slotName(slot));
 }
 
 QByteArray saveFileBytes(const GameState& s)
@@ -155,13 +168,24 @@ void loadGame(Game& g, int slot)
                               MsgButtons::Ok, MsgIcon::Error);
         return;
     }
+    // Read once and whole before anything changes: the load asks for more than 3,000 keys of a file that may
+    // have been written a moment ago, and a slot that cannot be read leaves the game as it is.
+    std::optional<ProfileSnapshot> snapshot;
+    try {
+        snapshot.emplace(file);
+    } catch (const RuntimeError& e) {
+        g.platform.messageBox(QStringLiteral("Der Spielstand Nummer ") + QString::number(slot) +
+                                  QStringLiteral(" ließ sich nicht laden: ") + e.message() +
+                                  QStringLiteral(" Das Spiel geht unverändert weiter."),
+                              MsgButtons::Ok, MsgIcon::Error);
+        return;
+    }
+    const ProfileSnapshot& saved = *snapshot;
     g.frmMain.Picture2.setVisible(false);
-    const QString skin = readIni(file, QStringLiteral("Bild"), QStringLiteral("Skin"));
+    const QString skin = saved.readIni(QStringLiteral("Bild"), QStringLiteral("Skin"));
     switchSkin(g, skin.isEmpty() ? g.state.currentSkin : skin, MissingPictures::LeaveToTheCaller);
 
     GameState& s = g.state;
-    // Read once: the load asks for more than 3,000 keys of a file that may have been written a moment ago.
-    const ProfileSnapshot saved(file);
     readFlags(saved, QStringLiteral("BFLAG"), s.bflag);
     readFlags(saved, QStringLiteral("AFLAG"), s.aflag);
     QStringList missingPictures;

@@ -2,6 +2,11 @@
 // the skin. The slot chooser (chooser.h) is the only caller. Touches the whole GameState a slot stores, the
 // inventory's slot controls, the chooser panel Picture2 and the status line.
 //
+// A slot lies in the game folder, or in the user's folder for the game when the game's saves folder cannot
+// be written (a game installed read-only, a CD): the player's files of data/writeplace.h, which also says
+// which of the two places a slot is read from. The achievements a player has reached are the aflag flags of
+// the slot, so they go where the slot goes.
+//
 // A slot file holds, in this order, the sections BFLAG, AFLAG (keys: flag numbers, value "1"), IFLAG (Inv1
 // to Inv12: the slot entries), UFLAG, CFLAG (counter values), each only when it has a key, and always Bild
 // with Aktuell (the place) and Skin. Saving builds the whole file in memory, as one profile write per key
@@ -17,7 +22,8 @@
 struct Game;
 struct GameState;
 
-// The game path of the slot's file ("...\data\Spielstände\Save3.ini").
+// The game path of the slot's file ("...\data\Spielstände\Save3.ini") as it is read: in the game folder or in
+// the user's folder for the game.
 QString saveSlotPath(const Game& g, int slot);
 // The bytes of a slot file for the state.
 QByteArray saveFileBytes(const GameState& state);
@@ -28,5 +34,5 @@ QByteArray saveFileBytes(const GameState& state);
 void saveGame(Game& g, int slot);
 // Switches to the saved skin, reads every flag, the inventory and the place back and shows the place. A
 // slot without Skin keeps the skin in use and one without Aktuell the place on screen; a slot file that has
-// gone since the chooser was shown changes nothing and says so.
+// gone since the chooser was shown, or that cannot be read whole, changes nothing and says so.
 void loadGame(Game& g, int slot);

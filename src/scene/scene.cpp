@@ -116,6 +116,16 @@ void loadBild(Game& g, const QString& id)
                            " ist kein lesbares Bild.");
     }
 
+    // The place's entries in one read of the script file, before anything changes: a script file that cannot
+    // be read whole leaves the old place on screen. Nothing runs until the objects are built.
+    QStringList entries;
+    QString onload;
+    {
+        const ProfileSnapshot script(g.scriptFile());
+        entries = objectEntries(g, script, id);
+        onload = script.readIni(id, QStringLiteral("Onload"));
+    }
+
     MainWindow& w = g.frmMain;
     w.bild.setPicture(shown);
     g.state.currentBild = id;
@@ -124,14 +134,6 @@ void loadBild(Game& g, const QString& id)
     for (int n : w.elementIndices(kSkinimage))
         if (n > 0)
             w.unload(kSkinimage, n);
-    // The place's entries in one read of the script file; nothing runs until its objects are built.
-    QStringList entries;
-    QString onload;
-    {
-        const ProfileSnapshot script(g.scriptFile());
-        entries = objectEntries(g, script, id);
-        onload = script.readIni(id, QStringLiteral("Onload"));
-    }
     const QList<RuntimeError> leftOut = buildObjects(g, entries);
     orderObjects(g);
 

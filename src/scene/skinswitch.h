@@ -8,6 +8,8 @@
 // parked file is removed before parking, so a file left behind by a switch that was cut short never brings
 // back an item the player no longer has, and again when the switch ends, normally or by an error. The items
 // are restored from the inventory as it stood: a game folder where INV.ini cannot be written loses nothing.
+// INV.ini is a player's file (data/writeplace.h): for a game whose \data cannot be written it lies in the
+// user's folder for the game, and a link that would carry it out of the game is refused and said once.
 #pragma once
 
 #include <QString>
@@ -20,6 +22,6 @@ struct Game;
 enum class MissingPictures { ReportAtTheEnd, LeaveToTheCaller };
 
 // Throws RuntimeError ("Die Skin-Datei ... wurde nicht gefunden.") before anything changes when the skin has
-// no file; an error of the build itself leaves the window as far as it was built and the inventory entries
-// as they were. Before the first place is on screen (the start script) no place is loaded again.
+// no file, and likewise when its file cannot be read whole; an error of the build itself leaves the window
+// as far as it was built and the inventory entries as they were. Before the first place is on screen (the start script) no place is loaded again.
 void switchSkin(Game& g, const QString& name, MissingPictures missing = MissingPictures::ReportAtTheEnd);

@@ -9,6 +9,7 @@
 #include "data/fields.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
+#include "data/writeplace.h"
 #include "game/game.h"
 #include "skin/layout.h"
 
@@ -416,7 +417,7 @@ void buildPictureBoxes(const SkinSource& source, bool recordSlots)
     });
     // Skin switching reads the slot count back to carry the inventory over.
     if (recordSlots)
-        writeIni(source.g.path(QStringLiteral("\\data\\INV.ini")), QStringLiteral("IFLAG"), QStringLiteral("Anzahl"),
+        writeIni(playerFileToWrite(source.g.programFolder, QStringLiteral("\\data\\INV.ini")), QStringLiteral("IFLAG"), QStringLiteral("Anzahl"),
                  QString::number(entries + 1));
 }
 

@@ -5,8 +5,10 @@
 #include "toolkit/picture.h"
 
 #include "data/errors.h"
+#include "data/fileread.h"
 #include "data/filestate.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
@@ -31,12 +33,9 @@ struct IconDirectory {
 };
 
 // Reads the icon directory and its first entry; nothing for files that are no icon or cursor file.
-std::optional<IconDirectory> readIconDirectory(const QString& realPath)
+std::optional<IconDirectory> readIconDirectory(const QByteArray& bytes)
 {
-    QFile file(realPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray head = file.read(6 + 16);
+    const QByteArray head = bytes.left(6 + 16);
     if (head.size() < 6 + 16)
         return std::nullopt;
     const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(head.constData() + at); };
@@ -49,11 +48,47 @@ std::optional<IconDirectory> readIconDirectory(const QString& realPath)
     return dir;
 }
 
-QImage readImage(const QString& realPath)
+// A picture file's bytes, read whole (data/fileread.h), so that a read cut short never decodes to half a
+// picture that would then be kept.
+struct PictureFile {
+    QByteArray bytes;
+    FileStamp stamp; // of the file these bytes are of
+    int64_t readAt = 0;
+};
+
+constexpr int64_t kLargestPictureFile = int64_t(1) << 30;
+
+std::optional<PictureFile> readPictureFile(const QString& realPath)
 {
-    QImageReader reader(realPath);
+    FileRead read = readWholeFile(realPath, kLargestPictureFile);
+    if (!read.read())
+        return std::nullopt;
+    return PictureFile{std::move(read.file.bytes), read.file.stamp, read.file.readAt};
+}
+
+QImage decodeImage(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
+    return reader.read();
+}
+
+PictureFile readPicture(const QString& realPath)
+{
+    FileRead read = readWholeFile(realPath, kLargestPictureFile);
+    if (read.outcome == FileRead::Outcome::Failed)
+        throw RuntimeError(QStringLiteral("Bild '%1' konnte nicht geladen werden: %2.").arg(realPath, read.failure));
+    if (!read.read())
+        throw unreadable(realPath);
+    return PictureFile{std::move(read.file.bytes), read.file.stamp, read.file.readAt};
+}
+
+QImage imageOf(const QString& realPath, const PictureFile& file)
+{
+    QImage image = decodeImage(file.bytes);
     if (image.isNull())
         throw unreadable(realPath);
     return image;
@@ -175,10 +210,10 @@ DecodedFiles& decodedFiles()
 
 // An icon points with its centre, a cursor with the hot spot it names, any other picture with its top left
 // corner.
-Decoded decodePointer(const QString& realPath)
+Decoded decodePointer(const QString& realPath, const PictureFile& file)
 {
-    Decoded pointer{readImage(realPath), {}};
-    if (const auto dir = readIconDirectory(realPath)) {
+    Decoded pointer{imageOf(realPath, file), {}};
+    if (const auto dir = readIconDirectory(file.bytes)) {
         const QSize size = pointer.image.size();
         pointer.hotspot = dir->type == 2 ? dir->hotspot : QPoint(size.width() / 2, size.height() / 2);
         pointer.hotspot.setX(std::min(pointer.hotspot.x(), size.width() - 1));
@@ -250,10 +285,17 @@ Picture loadPicture(const QString& realPath)
         throw unreadable(realPath);
     if (const Decoded* kept = decodedFiles().find(realPath, Use::Picture, file->stamp))
         return Picture{kept->image, realPath};
-    const std::optional<QImage> ahead = takeDecodedAhead(realPath, file->stamp);
-    const Decoded decoded{ahead ? *ahead : readImage(realPath), {}};
-    if (settled(*file))
-        decodedFiles().keep(realPath, Use::Picture, file->stamp, decoded);
+    if (const std::optional<QImage> ahead = takeDecodedAhead(realPath, file->stamp)) {
+        if (settled(*file))
+            decodedFiles().keep(realPath, Use::Picture, file->stamp, Decoded{*ahead, {}});
+        return Picture{*ahead, realPath};
+    }
+    // Kept by the stamp of the bytes decoded, which is the file's as it was read, also when it was replaced
+    // since the stamp above was taken.
+    const PictureFile read = readPicture(realPath);
+    const Decoded decoded{imageOf(realPath, read), {}};
+    if (settled(StampAt{read.stamp, read.readAt}))
+        decodedFiles().keep(realPath, Use::Picture, read.stamp, decoded);
     return Picture{decoded.image, realPath};
 }
 
@@ -262,10 +304,12 @@ Pointer loadPointer(const QString& realPath)
     const std::optional<StampAt> file = stampNow(realPath);
     if (!file)
         throw unreadable(realPath);
-    const Decoded* kept = decodedFiles().find(realPath, Use::Pointer, file->stamp);
-    const Decoded decoded = kept ? *kept : decodePointer(realPath);
-    if (!kept && settled(*file))
-        decodedFiles().keep(realPath, Use::Pointer, file->stamp, decoded);
+    if (const Decoded* kept = decodedFiles().find(realPath, Use::Pointer, file->stamp))
+        return Pointer{Pointer::Shape::Custom, kept->image, kept->hotspot, realPath};
+    const PictureFile read = readPicture(realPath);
+    const Decoded decoded = decodePointer(realPath, read);
+    if (settled(StampAt{read.stamp, read.readAt}))
+        decodedFiles().keep(realPath, Use::Pointer, read.stamp, decoded);
     return Pointer{Pointer::Shape::Custom, decoded.image, decoded.hotspot, realPath};
 }
 
@@ -278,10 +322,15 @@ void decodeAhead(const QStringList& realPaths)
             continue;
         auto decoded = std::make_shared<std::promise<QImage>>();
         decodesAhead().insert(path, DecodeAhead{*file, decoded->get_future().share()});
-        decoders().start([path, decoded] {
-            QImageReader reader(path);
-            reader.setDecideFormatFromContent(true);
-            decoded->set_value(reader.read());
+        const FileStamp stamp = file->stamp;
+        decoders().start([path, stamp, decoded] {
+            // A file that changed since its stamp was taken decodes to nothing: its load reads it afresh.
+            std::optional<PictureFile> read;
+            try {
+                read = readPictureFile(path);
+            } catch (const std::bad_alloc&) {
+            }
+            decoded->set_value(read && read->stamp == stamp ? decodeImage(read->bytes) : QImage());
         });
     }
 }
