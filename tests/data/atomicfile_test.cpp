@@ -40,6 +40,31 @@ TEST(AtomicFile, ReplacesTheFileAndLeavesNothingBesideIt)
     EXPECT_EQ(allEntries(folder.real("data")), QStringList({"skript.txt"}));
 }
 
+// An author's script file kept elsewhere under a link (a chain of two here): the replace happens in the
+// folder of the file the links lead to, which keeps its permissions, and every link stays a link.
+TEST(AtomicFile, AFileBehindLinksIsReplacedWhereItLiesAndTheLinksStay)
+{
+    GameFolder folder;
+    folder.write("versioniert/skript.txt", "alt\r\n");
+    ::chmod(QFile::encodeName(folder.real("versioniert/skript.txt")).constData(), 0604);
+    folder.mkdir("data");
+    ASSERT_EQ(::symlink("versioniert/skript.txt", QFile::encodeName(folder.real("zwischen.txt")).constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(folder.real("zwischen.txt")).constData(),
+                        QFile::encodeName(folder.real("data/skript.txt")).constData()), 0);
+    EXPECT_EQ(writtenFile(folder.real("data/skript.txt")), folder.program() + "/versioniert/skript.txt");
+
+    ASSERT_TRUE(replaceFile(folder.real("data/skript.txt"), "neu\r\n"));
+    EXPECT_EQ(folder.read("versioniert/skript.txt"), QByteArray("neu\r\n"));
+    EXPECT_EQ(modeOf(folder.real("versioniert/skript.txt")), mode_t(0604));
+    for (const char* link : {"data/skript.txt", "zwischen.txt"}) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder.real(link)).constData(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+    }
+    EXPECT_EQ(allEntries(folder.real("data")), QStringList({"skript.txt"}));
+    EXPECT_EQ(allEntries(folder.real("versioniert")), QStringList({"skript.txt"}));
+}
+
 TEST(AtomicFile, WriteLeftoversAreRemovedAndNothingElse)
 {
     GameFolder folder;
