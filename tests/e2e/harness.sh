@@ -63,7 +63,8 @@
 # the input (a later input's effect, or the screen settled), then checks.
 #
 # Screen coordinates are pixels of the virtual screen; the program's window covers it from the top left.
-# The program's pictures folder (where F12 puts screenshots) is $E2E_TMP/pictures, never the user's own.
+# The program's pictures folder (where F12 puts screenshots) is $E2E_TMP/pictures, never the user's own; its
+# data folder (the user's folder for a game, where the saves of a read-only game go) is $E2E_TMP/data.
 # Needs Xvfb, xdotool, xprop, ImageMagick, openbox and wmctrl, and for the sound tests pulseaudio and its
 # utilities (scripts/install-deps installs them).
 
@@ -290,6 +291,7 @@ e2e_start_program() {
         unset QT_MEDIA_BACKEND
         export FABELKRAFT_GAME="$E2E_GAME" FABELKRAFT_MESSAGE_LOG="$E2E_TMP/messages.log"
         export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$E2E_TMP/config"
+        export XDG_DATA_HOME="$E2E_TMP/data" # the user's folder for a game: $E2E_TMP/data/fabelkraft/<game>
         exec "$E2E_PROGRAM" "$@"
     ) >"$E2E_TMP/program.log" 2>&1 &
     E2E_PID=$!
