@@ -98,13 +98,19 @@ std::optional<QString> writeSlotFile(Game& g, int slot, const QByteArray& bytes)
 {
     const QString name = slotName(slot);
     const QString place = playerFileToWrite(g.programFolder, name);
+    const QString root = place.left(place.size() - name.size());
+    // The game's own files by their game names; those in the user's folder, which the player may not know,
+    // by their whole path.
+    const auto shown = [&](const QString& gameName) {
+        return root == g.programFolder ? gameName : QString(root + gameName).replace(u'\\', u'/');
+    };
     const WriteTarget target = writeTarget(place, true);
     if (!target.refusal.isEmpty())
         return target.refusal;
-    if (!target.allowed() && !gameFolderExists(place.left(place.size() - name.size()) + kSavesFolder))
-        return QStringLiteral("Der Ordner ") + kSavesFolder + QStringLiteral("\\ fehlt und lässt sich nicht anlegen.");
+    if (!target.allowed() && !gameFolderExists(root + kSavesFolder))
+        return QStringLiteral("Der Ordner ") + shown(kSavesFolder + u'\\') + QStringLiteral(" fehlt und lässt sich nicht anlegen.");
     if (!target.allowed() || !writeFileBytes(target.path, bytes))
-        return QStringLiteral("Die Datei ") + name +
+        return QStringLiteral("Die Datei ") + shown(name) +
                QStringLiteral(" lässt sich nicht schreiben (Datenträger voll oder schreibgeschützt?).");
     for (const QString& other : playerFilePlaces(g.programFolder, name)) {
         if (other != place)
