@@ -58,9 +58,12 @@ struct PictureFile {
 
 constexpr int64_t kLargestPictureFile = int64_t(1) << 30;
 
-std::optional<PictureFile> readPictureFile(const QString& realPath)
+// The file read whole; its failure as a German reason when it is there but could not be.
+std::optional<PictureFile> readPictureFile(const QString& realPath, QString* failure = nullptr)
 {
     FileRead read = readWholeFile(realPath, kLargestPictureFile);
+    if (failure)
+        *failure = read.failure;
     if (!read.read())
         return std::nullopt;
     return PictureFile{std::move(read.file.bytes), read.file.stamp, read.file.readAt};
@@ -78,12 +81,13 @@ QImage decodeImage(const QByteArray& bytes)
 
 PictureFile readPicture(const QString& realPath)
 {
-    FileRead read = readWholeFile(realPath, kLargestPictureFile);
-    if (read.outcome == FileRead::Outcome::Failed)
-        throw RuntimeError(QStringLiteral("Bild '%1' konnte nicht geladen werden: %2.").arg(realPath, read.failure));
-    if (!read.read())
+    QString failure;
+    std::optional<PictureFile> file = readPictureFile(realPath, &failure);
+    if (!file && !failure.isEmpty())
+        throw RuntimeError(QStringLiteral("Bild '%1' konnte nicht geladen werden: %2.").arg(realPath, failure));
+    if (!file)
         throw unreadable(realPath);
-    return PictureFile{std::move(read.file.bytes), read.file.stamp, read.file.readAt};
+    return std::move(*file);
 }
 
 QImage imageOf(const QString& realPath, const PictureFile& file)
