@@ -74,8 +74,13 @@ void grantAchievement(Game& g, const QString& id)
     w.Label3.setCaption(getField(2, entry));
     w.Label4.setCaption(getField(3, entry));
     const QString flag = getField(4, entry);
-    if (isNumber(flag))
-        g.state.aflag.set(roundToLong(std::clamp(toNumber(flag), -1.0, 1001.0)), true); // outside 1 to 1000: none
+    if (isNumber(flag)) {
+        const int n = int(roundToLong(std::clamp(toNumber(flag), -1.0, 1001.0)));
+        const bool before = g.state.aflag[n];
+        g.state.aflag.set(n, true); // outside 1 to 1000: none
+        if (g.state.aflag.inRange(n))
+            traceChange(g, QStringLiteral("Achievement-Merker"), n, truthText(before), truthText(true));
+    }
     showBox(g);
 }
 

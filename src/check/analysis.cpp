@@ -259,7 +259,7 @@ void addPlayFindings(const GameFiles& files, const GameFacts& facts, const Findi
     for (const QString& place : e.places.unreached) {
         const Location at = files.script().hasSection(place)
                                 ? inScript(place)
-                                : Location{QStringLiteral("\\data\\bilder\\") + place + QStringLiteral(".jpg"), {}, {}, {}, {}};
+                                : Location{QStringLiteral("\\data\\bilder\\") + place + QStringLiteral(".jpg"), {}, {}, {}, {}, {}};
         if (!known.reported(at))
             add(Severity::Warning, at, QStringLiteral("Beim Spielen wird dieser Ort nie erreicht."));
     }

@@ -19,7 +19,7 @@ QString withoutLineBreaks(QString text)
 Location locationOf(const RuntimeError& error, const Location& fallback)
 {
     const FaultPlace& place = error.place();
-    Location at = place.known() ? Location{place.file, place.section, place.entry, place.field, error.cause()}
+    Location at = place.known() ? Location{place.file, place.section, place.entry, place.field, error.cause(), {}}
                                 : locationOfBox(error.message(), fallback);
     at.cause = withoutLineBreaks(at.cause);
     return at;
@@ -52,14 +52,14 @@ QString boxKey(const QString& title, const QString& text)
 
 void Findings::error(const Location& at, const QString& message, const QString& playerSees)
 {
-    add(Finding{Severity::Error, at.file, at.section, at.entry, at.field, message, std::nullopt});
+    add(Finding{Severity::Error, at.file, at.section, at.entry, at.field, message, std::nullopt, at.point});
     if (!playerSees.isEmpty())
         predicted_.insert(playerSees);
 }
 
 void Findings::warning(const Location& at, const QString& message)
 {
-    add(Finding{Severity::Warning, at.file, at.section, at.entry, at.field, message, std::nullopt});
+    add(Finding{Severity::Warning, at.file, at.section, at.entry, at.field, message, std::nullopt, at.point});
 }
 
 void Findings::add(Finding finding) { findings_.append(std::move(finding)); }

@@ -19,6 +19,7 @@ struct Location {
     QString entry;
     std::optional<int> field;
     QString cause; // the message without the place
+    std::optional<ScriptPoint> point = std::nullopt; // inside a script: the command, field and character it is about
 };
 
 // Where an error of the game's own code stands: the place it carries (the skin builder's entry and field,
@@ -62,5 +63,5 @@ QString quoted(const QString& text);
 // A location in the script file.
 inline Location inScript(const QString& section, const QString& entry = {}, std::optional<int> field = {})
 {
-    return Location{QStringLiteral("\\data\\skript.txt"), section, entry, field, {}};
+    return Location{QStringLiteral("\\data\\skript.txt"), section, entry, field, {}, {}};
 }

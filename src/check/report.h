@@ -36,6 +36,16 @@ struct Step {
 };
 using Walkthrough = QList<Step>;
 
+// Where in a script's text a finding points, for the editor that shows it under the code: the command it
+// is about, the field by its row's name ("" for the command as a whole) and the character where that
+// stands in the checked text.
+struct ScriptPoint {
+    QString command;
+    QString field;
+    qsizetype at = 0;
+    bool operator==(const ScriptPoint&) const = default;
+};
+
 struct Finding {
     Severity severity = Severity::Error;
     QString file;             // game name, "\data\skript.txt"; "" for the game as a whole
@@ -44,6 +54,7 @@ struct Finding {
     std::optional<int> field; // the ";" field of the entry's value, from 1, where one is wrong
     QString message;
     std::optional<Walkthrough> walkthrough; // a fault met while playing: the clicks that lead to it
+    std::optional<ScriptPoint> point = std::nullopt; // a finding of a script: where in its text (checkScriptText)
 };
 
 struct Reach {

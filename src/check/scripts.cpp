@@ -8,6 +8,7 @@
 #include "data/gamestate.h"
 #include "script/interpreter.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -21,30 +22,33 @@ QString shownCommand(const QString& command)
     return quoted(command.size() > 60 ? command.first(57) + QStringLiteral("…") : command);
 }
 
-Location CommandCheck::at() const
+Location CommandCheck::at(int i) const
 {
     Location l = site.at;
     l.field = field;
+    const bool inField = i >= 0 && i < command.count();
+    l.point = ScriptPoint{text(), inField ? spec(i).title() : QString(),
+                          offset + (inField ? command.fields[size_t(i)].at : 0)};
     return l;
 }
 
-void CommandCheck::error(const QString& why, const QString& playerSees) const
+void CommandCheck::errorIn(int i, const QString& why, const QString& playerSees) const
 {
-    checks.findings.error(at(), QStringLiteral("Befehl ") + shownCommand(text()) + QStringLiteral(": ") + why,
+    checks.findings.error(at(i), QStringLiteral("Befehl ") + shownCommand(text()) + QStringLiteral(": ") + why,
                           playerSees);
 }
 
-void CommandCheck::warning(const QString& why) const
+void CommandCheck::warningIn(int i, const QString& why) const
 {
-    checks.findings.warning(at(), QStringLiteral("Befehl ") + shownCommand(text()) + QStringLiteral(": ") + why);
+    checks.findings.warning(at(i), QStringLiteral("Befehl ") + shownCommand(text()) + QStringLiteral(": ") + why);
 }
 
-std::optional<int> CommandCheck::number(const QString& value, const QString& what) const
+std::optional<int> CommandCheck::number(const QString& value, const QString& what, int i) const
 {
     try {
         return toInteger(value);
     } catch (const RuntimeError&) {
-        error(what + QStringLiteral(" ") + quoted(value) +
+        errorIn(i, what + QStringLiteral(" ") + quoted(value) +
               QStringLiteral(" ist keine ganze Zahl von -32768 bis 32767; der Befehl bricht mit einer "
                              "Fehlermeldung ab."));
         return std::nullopt;
@@ -81,15 +85,15 @@ bool inArrayRange(FieldKind kind, int n, int& first, int& last)
 
 } // namespace
 
-std::optional<int> CommandCheck::index(const QString& value, const FieldSpec& spec) const
+std::optional<int> CommandCheck::index(const QString& value, const FieldSpec& spec, int i) const
 {
     const QString what = spec.called(true);
-    const std::optional<int> n = number(value, what);
+    const std::optional<int> n = number(value, what, i);
     if (!n)
         return std::nullopt;
     int first = 0, last = 0;
     if (!inArrayRange(spec.kind, *n, first, last)) {
-        error(what + QStringLiteral(" %1 liegt außerhalb von %2 bis %3; der Befehl wirkt auf nichts.")
+        errorIn(i, what + QStringLiteral(" %1 liegt außerhalb von %2 bis %3; der Befehl wirkt auf nichts.")
                          .arg(*n)
                          .arg(first)
                          .arg(last));
@@ -106,7 +110,10 @@ void CommandCheck::note(QMap<int, Location>& map, int n) const
 
 void CommandCheck::link(const QString& target) const { checks.facts.links[site.node].insert(target); }
 
-void CommandCheck::nested(const QString& script, const QString& what) const { checks.checkNested(*this, script, what); }
+void CommandCheck::nested(const QString& script, const QString& what, qsizetype at) const
+{
+    checks.checkNested(*this, script, what, at);
+}
 
 const GameFiles& CommandCheck::files() const { return checks.files; }
 
@@ -118,7 +125,11 @@ QList<Finding> checkScriptText(const CommandTable& commands, const GameFiles& fi
     Findings findings;
     GameFacts facts;
     ScriptChecks(commands, files, findings, facts).checkScript(site, script);
-    return findings.sorted(files);
+    QList<Finding> found = findings.sorted(files);
+    std::stable_sort(found.begin(), found.end(), [](const Finding& a, const Finding& b) {
+        return (a.point ? a.point->at : 0) < (b.point ? b.point->at : 0);
+    });
+    return found;
 }
 
 ScriptChecks::ScriptChecks(const CommandTable& commands, const GameFiles& files, Findings& findings, GameFacts& facts)
@@ -137,31 +148,49 @@ void ScriptChecks::checkEntry(const ScriptSite& site, const QString& section, co
 
 void ScriptChecks::checkScript(const ScriptSite& site, const QString& script)
 {
-    checkText(site, script, std::nullopt, true, QStringLiteral("das Skript"));
+    checkText(site, script, std::nullopt, true, QStringLiteral("das Skript"), 0);
 }
 
-void ScriptChecks::checkNested(const CommandCheck& c, const QString& script, const QString& what)
+void ScriptChecks::checkNested(const CommandCheck& c, const QString& script, const QString& what, qsizetype at)
 {
-    checkText(c.site, script, c.field, false, what + QStringLiteral(" von ") + shownCommand(c.text()));
+    checkText(c.site, script, c.field, false, what + QStringLiteral(" von ") + shownCommand(c.text()), c.offset + at);
 }
 
 void ScriptChecks::checkText(const ScriptSite& site, const QString& script, std::optional<int> field, bool topLevel,
-                             const QString& what)
+                             const QString& what, qsizetype offset)
 {
     if (scriptShape(script).sequence)
-        checkSequence(site, script, field, topLevel);
+        checkSequence(site, script, field, topLevel, offset);
     else
-        checkCommand(site, script, field, what);
+        checkCommand(site, script, field, what, offset);
 }
+
+namespace {
+
+// Where the ";" fields of a sequence begin: field n (from 1) after the n - 1st ";".
+qsizetype sequenceFieldStart(const QString& script, int n)
+{
+    qsizetype at = 0;
+    for (int k = 1; k < n; ++k) {
+        const qsizetype next = script.indexOf(u';', at);
+        if (next < 0)
+            return script.size();
+        at = next + 1;
+    }
+    return at;
+}
+
+} // namespace
 
 // A sequence runs the commands its count says, from field 2 on; an empty one stops it with the box.
 void ScriptChecks::checkSequence(const ScriptSite& site, const QString& script, std::optional<int> field,
-                                 bool topLevel)
+                                 bool topLevel, qsizetype offset)
 {
     const ScriptShape shape = scriptShape(script);
     const QString header = commandField(script, 1, u';');
     Location at = site.at;
     at.field = topLevel ? std::optional<int>(1) : field;
+    at.point = ScriptPoint{header, QString(), offset};
     if (shape.brokenHeader) {
         findings.error(at, QStringLiteral("Der Kopf ") + quoted(header) +
                                QStringLiteral(" einer Befehlsfolge muss mit der Zahl ihrer Befehle enden "
@@ -196,24 +225,26 @@ void ScriptChecks::checkSequence(const ScriptSite& site, const QString& script, 
     for (int i = 1; i <= runs && i <= standing; ++i) {
         const QString command = commandField(script, int16_t(i + 1), u';');
         const std::optional<int> where = topLevel ? std::optional<int>(i + 1) : field;
+        const qsizetype commandAt = offset + sequenceFieldStart(script, i + 1);
         if (command.isEmpty()) {
             Location empty = site.at;
             empty.field = where;
+            empty.point = ScriptPoint{command, QString(), commandAt};
             findings.error(empty, QStringLiteral("Befehl %1 der Folge ist leer; dort endet sie mit „Kein Skript "
                                                  "vorhanden“.")
                                       .arg(i),
                            missingScriptBox());
             return;
         }
-        checkCommand(site, command, where, QStringLiteral("Befehl %1 der Folge").arg(i));
+        checkCommand(site, command, where, QStringLiteral("Befehl %1 der Folge").arg(i), commandAt);
     }
 }
 
 void ScriptChecks::checkCommand(const ScriptSite& site, const QString& command, std::optional<int> field,
-                                const QString& what)
+                                const QString& what, qsizetype offset)
 {
     const ParsedCommand parsed = parseCommand(commands, command);
-    const CommandCheck c{*this, site, parsed, field};
+    const CommandCheck c{*this, site, parsed, field, offset};
     if (command.isEmpty()) {
         findings.error(c.at(), what + QStringLiteral(" ist leer; der Spieler sieht „Kein Skript vorhanden“."),
                        missingScriptBox());

@@ -32,30 +32,36 @@ struct CommandCheck {
     const ScriptSite& site;
     const ParsedCommand& command;
     std::optional<int> field; // the ";" field of the entry that holds the command
+    qsizetype offset = 0;     // where the command begins in the text being checked
 
     const QString& text() const { return command.text; }
     // Field i of the word's row, from 0, as the interpreter reads it.
     const QString& value(int i) const { return command.field(i); }
     const FieldSpec& spec(int i) const { return command.spec(i); }
-    Location at() const;
-    // "Befehl „bflg%x%True“: " + why, with what the player would see of it.
-    void error(const QString& why, const QString& playerSees = {}) const;
-    void warning(const QString& why) const;
-    // A whole number as the command converts it; nothing (and an error) when it is none. `what` names the
-    // field at the start of a sentence.
-    std::optional<int> number(const QString& value, const QString& what) const;
+    // Where the command stands; with a field i (from 0), where that field stands and what it is called.
+    Location at(int i = -1) const;
+    // "Befehl „bflg%x%True“: " + why, with what the player would see of it; about field i, or the command as
+    // a whole (-1).
+    void error(const QString& why, const QString& playerSees = {}) const { errorIn(-1, why, playerSees); }
+    void warning(const QString& why) const { warningIn(-1, why); }
+    void errorIn(int i, const QString& why, const QString& playerSees = {}) const;
+    void warningIn(int i, const QString& why) const;
+    // A whole number as the command converts it; nothing (and an error about field i) when it is none.
+    // `what` names the field at the start of a sentence.
+    std::optional<int> number(const QString& value, const QString& what, int i = -1) const;
     // Field i as a whole number: named as its spec names it.
-    std::optional<int> number(int i) const { return number(value(i), spec(i).called(true)); }
+    std::optional<int> number(int i) const { return number(value(i), spec(i).called(true), i); }
     // A number of one of the game's flag arrays, by the kind of the field spec that names it (Flag,
-    // AchievementFlag, Counter, ImageFlag): nothing (and an error) outside the array's range.
-    std::optional<int> index(const QString& value, const FieldSpec& spec) const;
-    std::optional<int> index(int i) const { return index(value(i), spec(i)); }
+    // AchievementFlag, Counter, ImageFlag): nothing (and an error about field i) outside the array's range.
+    std::optional<int> index(const QString& value, const FieldSpec& spec, int i = -1) const;
+    std::optional<int> index(int i) const { return index(value(i), spec(i), i); }
     // Notes where a number was first met.
     void note(QMap<int, Location>& map, int n) const;
     // Notes that the script leads to another node ("p:02", "s:name").
     void link(const QString& target) const;
-    // Checks a script inside this command (a branch, a follow-up), named for messages ("der Ja-Zweig").
-    void nested(const QString& script, const QString& what) const;
+    // Checks a script inside this command (a branch, a follow-up), named for messages ("der Ja-Zweig");
+    // `at` is where it begins in the command's text.
+    void nested(const QString& script, const QString& what, qsizetype at) const;
 
     const GameFiles& files() const;
     GameFacts& facts() const;
@@ -70,8 +76,8 @@ public:
     void checkEntry(const ScriptSite& site, const QString& section, const QString& key);
     // Checks a script text.
     void checkScript(const ScriptSite& site, const QString& script);
-    // Checks a command (or a sequence) inside the command c.
-    void checkNested(const CommandCheck& c, const QString& script, const QString& what);
+    // Checks a command (or a sequence) inside the command c, where it begins at `at` in c's text.
+    void checkNested(const CommandCheck& c, const QString& script, const QString& what, qsizetype at);
 
     const CommandTable& commands;
     const GameFiles& files;
@@ -80,13 +86,16 @@ public:
 
 private:
     void checkText(const ScriptSite& site, const QString& script, std::optional<int> field, bool topLevel,
-                   const QString& what);
-    void checkSequence(const ScriptSite& site, const QString& script, std::optional<int> field, bool topLevel);
-    void checkCommand(const ScriptSite& site, const QString& command, std::optional<int> field, const QString& what);
+                   const QString& what, qsizetype offset);
+    void checkSequence(const ScriptSite& site, const QString& script, std::optional<int> field, bool topLevel,
+                       qsizetype offset);
+    void checkCommand(const ScriptSite& site, const QString& command, std::optional<int> field, const QString& what,
+                      qsizetype offset);
 };
 
 // The checker's script check of one text, as the editor asks it before storing or while the author types:
-// the findings of the script as if it stood where the site says, in the order of the file.
+// the findings of the script as if it stood where the site says, in the order of the text. Each knows its
+// point in the text (Finding::point): the command, the field and the character it is about.
 QList<Finding> checkScriptText(const CommandTable& commands, const GameFiles& files, const ScriptSite& site,
                                const QString& script);
 

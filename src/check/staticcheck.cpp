@@ -64,7 +64,7 @@ bool checkStartUp(const CommandTable& commands, const GameFiles& files, Findings
     try {
         buildWindow(scratch.game);
     } catch (const RuntimeError& e) {
-        reportBuildError(findings, e, Location{skinFile(skin), {}, {}, {}, {}});
+        reportBuildError(findings, e, Location{skinFile(skin), {}, {}, {}, {}, {}});
         return false;
     }
     return true;
@@ -96,13 +96,13 @@ void checkSkin(const CommandTable& commands, const GameFiles& files, Findings& f
     const int slotTotal = slotCount(g);
     if (slotTotal < 12) {
         facts.inventoryOrderMatters = true;
-        findings.warning(Location{file.file, QStringLiteral("Objekte"), {}, {}, {}},
+        findings.warning(Location{file.file, QStringLiteral("Objekte"), {}, {}, {}, {}},
                          QStringLiteral("Die Skin hat %1 statt 12 Inventarplätze; Items dahinter zeigt sie nicht, "
                                         "und ein Wechsel in sie verliert sie.")
                              .arg(slotTotal));
     }
     if (!g.frmMain.skinlabel(1))
-        findings.warning(Location{file.file, QStringLiteral("Objekte"), QStringLiteral("Label1"), {}, {}},
+        findings.warning(Location{file.file, QStringLiteral("Objekte"), QStringLiteral("Label1"), {}, {}, {}},
                          QStringLiteral("Ohne Label1 hat die Skin keine Statuszeile; kein Text des Spiels ist zu sehen."));
 }
 

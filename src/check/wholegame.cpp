@@ -22,7 +22,7 @@ const QString kAchievements = QStringLiteral("\\data\\achievements\\verweise.dat
 
 Location in(const QString& file, const QString& section = {}, const QString& entry = {}, std::optional<int> field = {})
 {
-    return Location{file, section, entry, field, {}};
+    return Location{file, section, entry, field, {}, {}};
 }
 
 // ---- items

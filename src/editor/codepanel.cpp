@@ -210,7 +210,7 @@ void afterWrite(Game& g, const CodeMode& mode)
 
 void runCode(Game& g)
 {
-    runScript(g, g.frmMain.Text1.text(), 0);
+    runScript(g, g.frmMain.Text1.text(), 0, ScriptOrigin{{}, {}, QStringLiteral("Direkteingabe")});
     g.frmMain.Text1.setText(QString());
 }
 

@@ -34,7 +34,10 @@ QString bugReportText(const QString& address)
 void runSelectedAktion(Game& g)
 {
     const QString key = QStringLiteral("Aktion") + QString::number(g.state.selectedImage);
-    runScript(g, readIni(g.scriptFile(), g.state.currentBild, key), 0, ScriptOrigin{g.state.currentBild, key});
+    runScript(g, readIni(g.scriptFile(), g.state.currentBild, key), 0,
+              ScriptOrigin{g.state.currentBild, key, QStringLiteral("Menü „Aktion ausführen“ auf Objekt %1 am Ort %2")
+                                                        .arg(g.state.selectedImage)
+                                                        .arg(g.state.currentBild)});
 }
 
 void copyBugReportAddress(Game& g)

@@ -9,6 +9,7 @@
 
 #include "data/gamestate.h"
 #include "game/mainwindow.h"
+#include "game/trace.h"
 #include "toolkit/platform.h"
 
 #include <QString>
@@ -38,6 +39,7 @@ struct Game {
     int scriptDepth = 0;   // nesting of running scripts, to stop a script that starts itself without end
     const ScriptOrigin* scriptOrigin = nullptr; // the entry the innermost running script that has one was read
                                                 // from; nullptr while none runs
+    TraceLog trace;        // the last lines of the trace, kept in developer mode (game/trace.h)
     bool startingUp = true;
     int placeLoads = 0;    // place loads that got past the picture check; a load whose Onload script loaded
                            // another place sees it change and leaves scaling and music to the inner load

@@ -151,11 +151,15 @@ void changeInventory(Game& g, bool add, const QString& name)
         }
         g.state.inv.set(slot, entry);
         g.state.bagFull = false;
+        if (tracing(g))
+            trace(g, QStringLiteral("Inventar: %1 in Platz %2").arg(name).arg(slot));
         if (!problem.isEmpty())
             reportMissingItemPictures(g, {problem});
         return;
     }
     g.state.bagFull = true;
+    if (tracing(g))
+        trace(g, QStringLiteral("Inventar: %1 passt nicht mehr hinein, die Taschen sind voll").arg(name));
     showStatus(g, QStringLiteral("Deine Taschen sind voll."), 2);
 }
 
@@ -163,6 +167,8 @@ void removeInventorySlot(Game& g, int slot)
 {
     if (slot < kFirstSlot || slot > kLastSlot)
         return;
+    if (tracing(g) && !g.state.inv[slot].isEmpty())
+        trace(g, QStringLiteral("Inventar: %1 aus Platz %2 genommen").arg(g.state.inv[slot].chopped(4)).arg(slot));
     for (int i = slot; i < kLastSlot; ++i) {
         g.state.inv.set(i, g.state.inv[i + 1]);
         showSlot(g, i, false);

@@ -86,9 +86,12 @@ void useItem(Game& g, const QString& name, int16_t slot, int16_t flag, bool useU
         sayOrFallback(g, success, kSuccessFallback);
     } catch (const RuntimeError&) {
     }
+    const bool before = g.state.bflag[flag];
     g.state.bflag.set(flag, true);
+    if (g.state.bflag.inRange(flag))
+        traceChange(g, QStringLiteral("Merker"), flag, truthText(before), truthText(true));
     if (script != QStringLiteral("nix"))
-        runScript(g, script, 0);
+        runScript(g, script, 0, ScriptOrigin{{}, {}, QStringLiteral("Folgeskript von Item ") + name});
 }
 
 void sayQuote(Game& g, const QString& name)

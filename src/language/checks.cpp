@@ -30,24 +30,25 @@ bool isTruthValue(const C& c, int i, const QString& after, const QString& player
         toBool(c.value(i));
         return true;
     } catch (const RuntimeError&) {
-        c.error(QStringLiteral("Feld %1 muss True oder False sein, nicht ").arg(c.command.row->fieldNumber(i)) +
+        c.errorIn(i, QStringLiteral("Feld %1 muss True oder False sein, nicht ").arg(c.command.row->fieldNumber(i)) +
                     quoted(c.value(i)) + after,
                 playerSees);
         return false;
     }
 }
 
-void checkItemName(const C& c, const QString& item)
+void checkItemName(const C& c, int i)
 {
+    const QString item = c.value(i);
     if (item.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
-        c.error(QStringLiteral("Items werden ohne „.jpg“ genannt: ") + quoted(item) + QStringLiteral("."));
+        c.errorIn(i, QStringLiteral("Items werden ohne „.jpg“ genannt: ") + quoted(item) + QStringLiteral("."));
     else if (fileMissing(c, QStringLiteral("\\data\\objekte\\") + item + QStringLiteral(".jpg")))
-        c.error(QStringLiteral("Das Item ") + quoted(item) + QStringLiteral(" hat kein Bild \\data\\objekte\\") + item +
+        c.errorIn(i, QStringLiteral("Das Item ") + quoted(item) + QStringLiteral(" hat kein Bild \\data\\objekte\\") + item +
                 QStringLiteral(".jpg; sein Inventarplatz bleibt leer."));
 }
 
 // A script nested in the field, named as its spec names it: "das Folgeskript", "der Ja-Zweig".
-void nestedField(const C& c, int i) { c.nested(c.value(i), c.spec(i).called(false)); }
+void nestedField(const C& c, int i) { c.nested(c.value(i), c.spec(i).called(false), c.command.fields[size_t(i)].at); }
 
 // Does the place's Unload list hold the rule flag%image?
 bool hasRule(const GameFiles& files, const QString& place, int flag, int image)
@@ -71,9 +72,22 @@ bool hasConditionSign(const C& c, const ConditionKind& kind, const QString& cond
     const QChar sign = conditionSign(condition);
     if (!sign.isNull() && allowed.contains(sign))
         return true;
-    c.error(QStringLiteral("Nach ") + quoted(condition.first(5)) + QStringLiteral(" muss eines von ") + quoted(allowed) +
+    c.errorIn(0, QStringLiteral("Nach ") + quoted(condition.first(5)) + QStringLiteral(" muss eines von ") + quoted(allowed) +
             QStringLiteral(" stehen; so läuft keiner der beiden Zweige."));
     return false;
+}
+
+// Where %-part n (from 1) of a list begins.
+qsizetype partStart(const QString& list, int n)
+{
+    qsizetype at = 0;
+    for (int k = 1; k < n; ++k) {
+        const qsizetype next = list.indexOf(u'%', at);
+        if (next < 0)
+            return list.size();
+        at = next + 1;
+    }
+    return at;
 }
 
 QString conditionKindList()
@@ -90,16 +104,16 @@ void checkOperand(const C& c, const ConditionKind& kind, const QString& conditio
     GameFacts& facts = c.facts();
     switch (kind.operand.kind) {
     case FieldKind::Flag:
-        if (const std::optional<int> flag = c.index(operand, kind.operand))
+        if (const std::optional<int> flag = c.index(operand, kind.operand, 1))
             c.note(facts.flagsTested, *flag);
         return;
     case FieldKind::AchievementFlag:
-        if (const std::optional<int> flag = c.index(operand, kind.operand))
+        if (const std::optional<int> flag = c.index(operand, kind.operand, 1))
             c.note(facts.achievementFlagsTested, *flag);
         return;
     case FieldKind::Counter: {
-        const std::optional<int> value = c.number(condition.mid(6), QStringLiteral("Der Vergleichswert"));
-        const std::optional<int> counter = c.index(operand, kind.operand);
+        const std::optional<int> value = c.number(condition.mid(6), QStringLiteral("Der Vergleichswert"), 0);
+        const std::optional<int> counter = c.index(operand, kind.operand, 1);
         if (value && counter) {
             CounterUse& use = facts.counters[*counter];
             use.tested = true;
@@ -125,7 +139,7 @@ void checkAchievement(const C& c)
     const QString id = c.value(0);
     c.facts().achievementsGranted.insert(folded(id));
     if (c.files().achievementEntry(id).isEmpty())
-        c.error(c.spec(0).called(true) + u' ' + quoted(id) +
+        c.errorIn(0, c.spec(0).called(true) + u' ' + quoted(id) +
                 QStringLiteral(" steht nicht in \\data\\achievements\\verweise.dat; der Spieler bekommt nichts."));
 }
 
@@ -142,7 +156,7 @@ void checkTextColour(const C& c)
     try {
         toColour(QStringLiteral("&H") + c.value(0));
     } catch (const RuntimeError&) {
-        c.error(c.spec(0).called(true) + u' ' + quoted(c.value(0)) +
+        c.errorIn(0, c.spec(0).called(true) + u' ' + quoted(c.value(0)) +
                     QStringLiteral(" ist keine Hex-Zahl (Blau, Grün, Rot: 0000FF ist Rot)."),
                 invalidCommandBox(c.text()));
     }
@@ -153,7 +167,7 @@ void checkLoadPlace(const C& c)
     const QString id = c.value(0);
     c.link(QStringLiteral("p:") + folded(id));
     if (!isPlaceId(id) || fileMissing(c, QStringLiteral("\\data\\bilder\\") + id + QStringLiteral(".jpg")))
-        c.error(c.spec(0).called(true) + u' ' + quoted(id) + QStringLiteral(" hat kein Bild \\data\\bilder\\") + id +
+        c.errorIn(0, c.spec(0).called(true) + u' ' + quoted(id) + QStringLiteral(" hat kein Bild \\data\\bilder\\") + id +
                     QStringLiteral(".jpg; der Spieler sieht „Bild ") + id + QStringLiteral(" nicht gefunden.“"),
                 QStringLiteral("Bild ") + id + QStringLiteral(" nicht gefunden."));
 }
@@ -163,7 +177,7 @@ void checkInterval(const C& c)
 {
     const QString list = c.value(0);
     if (!isIntervalList(list)) {
-        c.error(QStringLiteral("Die Zeiten der ") + c.spec(0).title() +
+        c.errorIn(0, QStringLiteral("Die Zeiten der ") + c.spec(0).title() +
                     QStringLiteral(" müssen Sekundenzahlen ab 0 sein."),
                 invalidCommandBox(c.text()));
         return;
@@ -177,7 +191,7 @@ void checkInterval(const C& c)
             return;
         }
         if (!isNumber(step))
-            c.nested(step, QStringLiteral("Intervallschritt %1").arg(n - 1));
+            c.nested(step, QStringLiteral("Intervallschritt %1").arg(n - 1), c.command.fields[0].at + partStart(list, n));
     }
 }
 
@@ -186,7 +200,7 @@ void checkStopInterval(const C&) {}
 void checkWait(const C& c)
 {
     if (!commandTimeMs(c.value(0)))
-        c.error(c.spec(0).called(true) + u' ' + quoted(c.value(0)) + QStringLiteral(" ist keine Sekundenzahl ab 0."),
+        c.errorIn(0, c.spec(0).called(true) + u' ' + quoted(c.value(0)) + QStringLiteral(" ist keine Sekundenzahl ab 0."),
                 invalidCommandBox(c.text()));
 }
 
@@ -194,7 +208,7 @@ void checkSound(const C& c)
 {
     const QString name = QStringLiteral("\\data\\sound\\") + c.value(0) + QStringLiteral(".wav");
     if (fileMissing(c, name))
-        c.error(QStringLiteral("Die Datei ") + name + QStringLiteral(" fehlt; es ist nichts zu hören."));
+        c.errorIn(0, QStringLiteral("Die Datei ") + name + QStringLiteral(" fehlt; es ist nichts zu hören."));
 }
 
 // plvi#name#resume#after-video script
@@ -202,11 +216,11 @@ void checkVideo(const C& c)
 {
     const QString name = QStringLiteral("\\data\\video\\") + c.value(0) + QStringLiteral(".avi");
     if (fileMissing(c, name))
-        c.error(QStringLiteral("Die Datei ") + name + QStringLiteral(" fehlt; das Video endet sofort."));
+        c.errorIn(0, QStringLiteral("Die Datei ") + name + QStringLiteral(" fehlt; das Video endet sofort."));
     if (!isTruthValue(c, 1, QStringLiteral("; das Video läuft nicht."), invalidCommandBox(c.text())))
         return;
     if (c.command.standing > c.command.row->fieldNumber(2))
-        c.error(c.spec(2).called(true) + QStringLiteral(" enthält „#“ und wird dort abgeschnitten."));
+        c.errorIn(2, c.spec(2).called(true) + QStringLiteral(" enthält „#“ und wird dort abgeschnitten."));
     if (c.value(2) != u"kein")
         nestedField(c, 2);
 }
@@ -216,7 +230,7 @@ void checkSkin(const C& c)
     const QString name = QStringLiteral("\\skins\\") + c.value(0) + QStringLiteral(".fim");
     c.facts().skinsNamed.insert(c.value(0));
     if (fileMissing(c, name))
-        c.error(QStringLiteral("Die Skin-Datei ") + name + QStringLiteral(" fehlt; der Wechsel bricht mit einer "
+        c.errorIn(0, QStringLiteral("Die Skin-Datei ") + name + QStringLiteral(" fehlt; der Wechsel bricht mit einer "
                                                                         "Fehlermeldung ab."),
                 QStringLiteral("Die Skin-Datei ") + name + QStringLiteral(" wurde nicht gefunden."));
 }
@@ -226,7 +240,7 @@ void checkTake(const C& c)
     const QString item = c.value(0);
     if (!c.facts().itemsGiven.contains(item))
         c.facts().itemsGiven.insert(item, c.at());
-    checkItemName(c, item);
+    checkItemName(c, 0);
 }
 
 void checkGiveAway(const C&) {}
@@ -238,7 +252,7 @@ void checkFlag(const C& c)
     const std::optional<int> flag = c.index(0);
     const QString value = c.value(1);
     if (value != u"True" && value.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
-        c.warning(QStringLiteral("Nur „True“ setzt den Merker; ") + quoted(value) + QStringLiteral(" löscht ihn."));
+        c.warningIn(1, QStringLiteral("Nur „True“ setzt den Merker; ") + quoted(value) + QStringLiteral(" löscht ihn."));
     if (flag && value == u"True")
         c.note(c.facts().flagsSet, *flag);
 }
@@ -253,14 +267,14 @@ void checkCounter(const C& c)
         try {
             roundToInteger(toNumber(value));
         } catch (const RuntimeError&) {
-            c.error(c.spec(1).called(true) + u' ' + quoted(value) + QStringLiteral(" passt nicht in einen Zähler."));
+            c.errorIn(1, c.spec(1).called(true) + u' ' + quoted(value) + QStringLiteral(" passt nicht in einen Zähler."));
         }
     } else if (value == u"+") {
         use.raised = true;
     } else if (value == u"-") {
         use.lowered = true;
     } else {
-        c.warning(QStringLiteral("Feld %1 ist weder eine Zahl noch „+“ oder „-“; der Befehl ändert nichts.")
+        c.warningIn(1, QStringLiteral("Feld %1 ist weder eine Zahl noch „+“ oder „-“; der Befehl ändert nichts.")
                       .arg(c.command.row->fieldNumber(1)));
     }
     if (counter) {
@@ -283,17 +297,17 @@ void checkItem(const C& c)
         const int count = c.files().imageCount(c.site.place);
         const QString entry = c.files().scriptValue(c.site.place, QStringLiteral("Image") + QString::number(*object));
         if (*object < 1 || *object > count || entry == u"Ungeladen")
-            c.error(QStringLiteral("Der Ort %1 hat kein Objekt %2; dieser Befehl greift nie.").arg(c.site.place).arg(*object));
+            c.errorIn(0, QStringLiteral("Der Ort %1 hat kein Objekt %2; dieser Befehl greift nie.").arg(c.site.place).arg(*object));
     }
     const QString item = c.value(1);
     if (!c.facts().itemsTested.contains(item))
         c.facts().itemsTested.insert(item, c.at());
-    checkItemName(c, item);
+    checkItemName(c, 1);
     if (const std::optional<int> flag = c.index(2))
         c.note(c.facts().flagsSet, *flag);
     isTruthValue(c, 3, QStringLiteral("."));
     if (c.command.standing > c.command.row->fieldNumber(4))
-        c.error(c.spec(4).called(true) + QStringLiteral(" enthält „%“ und wird dort abgeschnitten."));
+        c.errorIn(4, c.spec(4).called(true) + QStringLiteral(" enthält „%“ und wird dort abgeschnitten."));
     if (c.value(4) != kNix)
         nestedField(c, 4);
 }
@@ -307,7 +321,7 @@ void checkUnload(const C& c)
     if (!image || !flag || c.site.place.isEmpty())
         return;
     if (*image < 1 || *image > c.files().imageCount(c.site.place))
-        c.error(QStringLiteral("Der Ort %1 hat kein Objekt %2.").arg(c.site.place).arg(*image));
+        c.errorIn(0, QStringLiteral("Der Ort %1 hat kein Objekt %2.").arg(c.site.place).arg(*image));
     else if (!hasRule(c.files(), c.site.place, *flag, *image))
         c.warning(QStringLiteral("Ohne die Unload-Regel ") + QString::number(*flag) + u'%' + QString::number(*image) +
                   QStringLiteral(" am Ort ") + c.site.place + QStringLiteral(" ist das Objekt beim nächsten Betreten wieder da."));
@@ -321,7 +335,7 @@ void checkSpecial(const C& c)
     c.facts().specialsCalled.insert(folded(name));
     c.link(QStringLiteral("s:") + folded(name));
     if (c.files().scriptValue(QStringLiteral("Sonderaktionen"), name).isEmpty())
-        c.error(c.spec(0).called(true) + u' ' + quoted(name) +
+        c.errorIn(0, c.spec(0).called(true) + u' ' + quoted(name) +
                     QStringLiteral(" gibt es nicht (oder sie ist leer); der Spieler sieht „Kein Skript vorhanden“."),
                 missingScriptBox());
 }
@@ -332,7 +346,7 @@ void checkCondition(const C& c)
     const QString condition = c.value(0);
     const ConditionKind* kind = findConditionKind(condition);
     if (!kind)
-        c.error(c.spec(0).called(true) + u' ' + quoted(condition) + QStringLiteral(" kennt das Spiel nicht (") +
+        c.errorIn(0, c.spec(0).called(true) + u' ' + quoted(condition) + QStringLiteral(" kennt das Spiel nicht (") +
                 conditionKindList() + QStringLiteral("); so läuft keiner der beiden Zweige."));
     else if (kind->signs.empty() || hasConditionSign(c, *kind, condition))
         checkOperand(c, *kind, condition, c.value(1));

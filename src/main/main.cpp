@@ -9,6 +9,7 @@
 #include "data/userfolder.h"
 #include "editor/editorevents.h"
 #include "game/game.h"
+#include "game/trace.h"
 #include "language/commands.h"
 #include "toolkit/qt/qtplatform.h"
 
@@ -95,6 +96,9 @@ int main(int argc, char** argv)
     const QString folder = defaultProgramFolder(QCoreApplication::applicationDirPath());
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
+    // "--trace" writes the game's trace to standard error (game/trace.h); the rest reads as without it.
+    if (takeTraceArgument(arguments))
+        switchTraceOn();
     const QString commandLine = arguments.join(u' ');
     // What a killed earlier run left of its own writes and place loads goes before anything is read.
     removeWriteLeftovers(folder);

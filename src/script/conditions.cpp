@@ -98,18 +98,27 @@ QChar conditionSign(const QString& condition) { return condition.size() > 5 ? co
 void runFlagCommand(Game& g, const QString& flag, const QString& value)
 {
     // Only this exact spelling sets the flag; "true" and a missing field clear it.
-    g.state.bflag.set(toInteger(flag), value == u"True");
+    const int16_t n = toInteger(flag);
+    const bool before = g.state.bflag[n];
+    g.state.bflag.set(n, value == u"True");
+    if (g.state.bflag.inRange(n))
+        traceChange(g, QStringLiteral("Merker"), n, truthText(before), truthText(g.state.bflag[n]));
 }
 
 void runCounterCommand(Game& g, const QString& counterField, const QString& value)
 {
     const int16_t counter = toInteger(counterField);
+    const int16_t before = g.state.cflag[counter];
     if (isNumber(value))
         g.state.cflag.set(counter, counterValue(counter, toNumber(value)));
     else if (value == u"+")
         g.state.cflag.set(counter, counterValue(counter, g.state.cflag[counter] + 1.0));
     else if (value == u"-")
         g.state.cflag.set(counter, counterValue(counter, g.state.cflag[counter] - 1.0));
+    else
+        return; // any other text changes nothing
+    if (g.state.cflag.inRange(counter))
+        traceChange(g, QStringLiteral("Zähler"), counter, QString::number(before), QString::number(g.state.cflag[counter]));
 }
 
 void runUnloadCommand(Game& g, const QString& imageField, const QString& flagField)
@@ -119,12 +128,19 @@ void runUnloadCommand(Game& g, const QString& imageField, const QString& flagFie
     // At once: the object leaves the place on screen and cannot be clicked any more. An Image that is not
     // there (taken away already, never there) is simply not removed; the flag is set all the same.
     g.frmMain.unload(QStringLiteral("skinimage"), image);
+    const bool before = g.state.uflag[flag];
     g.state.uflag.set(flag, true);
+    if (g.state.uflag.inRange(flag))
+        traceChange(g, QStringLiteral("Objekt-Merker"), flag, truthText(before), truthText(true));
 }
 
 void runReloadCommand(Game& g, const QString& flag)
 {
-    g.state.uflag.set(toInteger(flag), false);
+    const int16_t n = toInteger(flag);
+    const bool before = g.state.uflag[n];
+    g.state.uflag.set(n, false);
+    if (g.state.uflag.inRange(n))
+        traceChange(g, QStringLiteral("Objekt-Merker"), n, truthText(before), truthText(false));
 }
 
 void runConditionCommand(Game& g, const QString& condition, const QString& operand, const QString& yes,
@@ -142,5 +158,6 @@ void runConditionCommand(Game& g, const QString& condition, const QString& opera
     // "nix" means "nothing" only where the kind says so; in every other branch it is an invalid command.
     if (!holds && kind->nixMeansNothing && no == u"nix")
         return;
-    runScript(g, holds ? yes : no, 0);
+    runScript(g, holds ? yes : no, 0,
+              ScriptOrigin{{}, {}, holds ? QStringLiteral("Ja-Zweig") : QStringLiteral("Nein-Zweig")});
 }

@@ -51,6 +51,45 @@ bool runHandler(const Command& entry, CommandRun& c)
     }
 }
 
+// "Befehl bflg%3%True: Merkernummer „3“, Wert „True“": the command with its fields as the row names them.
+QString commandLine(const ParsedCommand& command)
+{
+    QString line = QStringLiteral("Befehl ") + command.text;
+    if (!command.row)
+        return line + (command.text.isEmpty() ? QStringLiteral("(leer)") : QStringLiteral(": unbekannt"));
+    QStringList fields;
+    for (int i = 0; i < command.count(); ++i)
+        fields.append(command.spec(i).title() + QStringLiteral(" „") + command.field(i) + QStringLiteral("“"));
+    return fields.isEmpty() ? line : line + QStringLiteral(": ") + fields.join(QStringLiteral(", "));
+}
+
+// What started a script, as the trace says it: the entry it was read from says most.
+QString scriptCause(const Game& g, const ScriptOrigin& origin, int16_t heldSlot)
+{
+    if (!origin.cause.isEmpty())
+        return origin.cause;
+    const QString& section = origin.section;
+    const QString& key = origin.key;
+    if (key.isEmpty())
+        return g.scriptDepth > 1 ? QStringLiteral("aus dem laufenden Skript") : QStringLiteral("ohne Eintrag");
+    if (section.compare(u"Start", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Start des Spiels");
+    if (section.compare(u"Sonderaktionen", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Sonderaktion ") + key;
+    if (section.compare(u"Items", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Doppelklick auf das Item ") + key;
+    if (key.compare(u"Onload", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Betreten von Ort ") + section;
+    if (key.compare(u"Itemsuche", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Item %1 auf Objekt %2 am Ort %3 (Itemsuche)")
+            .arg(g.state.inv.get(heldSlot).chopped(qMin<qsizetype>(4, g.state.inv.get(heldSlot).size())))
+            .arg(g.frmMain.geklicktesbild)
+            .arg(section);
+    if (key.startsWith(u"Aktion", Qt::CaseInsensitive))
+        return QStringLiteral("Klick auf Objekt %1 am Ort %2 (%3)").arg(key.mid(6), section, key);
+    return section + u' ' + key;
+}
+
 // Carries out one command; false when the whole script must stop (an empty command).
 bool dispatch(CommandRun& c)
 {
@@ -85,6 +124,8 @@ void runCommands(Game& g, const QString& script, int16_t heldSlot)
             throw EndProgram{};
         const ParsedCommand command =
             parseCommand(g.commands, sequence ? commandField(source, int16_t(i + 1), u';') : source);
+        if (tracing(g))
+            trace(g, commandLine(command));
         CommandRun run{g, command, heldSlot, count == 0 || i == count};
         if (!dispatch(run))
             return;
@@ -208,6 +249,8 @@ void runScript(Game& g, const QString& script, int16_t heldSlot, const ScriptOri
         throw ScriptError(RuntimeError(QStringLiteral("Das Skript '") + script.first(qMin<qsizetype>(script.size(), 60)) +
                                        QStringLiteral("' ruft sich ohne Ende selbst auf und wurde angehalten.")),
                           false);
+    if (tracing(g))
+        trace(g, QStringLiteral("Skript (") + scriptCause(g, origin, heldSlot) + QStringLiteral("): ") + script);
     try {
         runCommands(g, script, heldSlot);
     } catch (const ScriptError& e) {

@@ -70,7 +70,7 @@ void intervalTick(Game& g)
         // with its own first step instead of skipping it.
         ++w.internummer;
         if (!isNumber(step)) {
-            runScript(g, step, 0);
+            runScript(g, step, 0, ScriptOrigin{{}, {}, QStringLiteral("Intervallschritt %1").arg(w.internummer - 1)});
             return;
         }
         const std::optional<int> ms = commandTimeMs(step);

@@ -23,7 +23,7 @@ void videoIsOver(Game& g)
     // reported again while the script runs (it may wait for a music fade) cannot run it twice.
     const QString script = g.state.afterVideoScript;
     g.state.afterVideoScript = kNoScript;
-    runScript(g, script, 0);
+    runScript(g, script, 0, ScriptOrigin{{}, {}, QStringLiteral("Ende des Videos")});
 }
 
 } // namespace

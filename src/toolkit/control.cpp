@@ -90,8 +90,11 @@ void Control::setCaption(const QString& v)
 
 void Control::setText(const QString& v)
 {
-    if (assign(text_, v))
-        changed(Property::Text);
+    if (!assign(text_, v))
+        return;
+    changed(Property::Text);
+    if (cursor_ > text_.size())
+        setCursorPosition(text_.size());
 }
 
 void Control::setFont(const FontSpec& v)

@@ -22,6 +22,7 @@ enum class Property {
     Geometry, Caption, Text, Font, Visible, Enabled, BackColor, ForeColor, BorderStyle, Appearance,
     Picture, Drawing, Stretch, AutoRedraw, AutoSize, Pointer, ToolTip, Tag, Alignment, Transparent,
     ListItems, FileList, Timer, MediaUrl, MediaState, Volume, Loop, ListIndex,
+    TextSpans, Cursor, Choices,
 };
 
 enum class Unit { Pixel, Twip };
@@ -32,6 +33,31 @@ struct FontSpec {
     double size = 8.25; // points
     bool bold = false;
     bool operator==(const FontSpec&) const = default;
+};
+
+// A stretch of a text box's text drawn in a look of its own (the editor's highlighting of scripts): a colour,
+// bold, and a wavy line under what is wrong. Positions count the text's UTF-16 code units.
+struct TextSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    int32_t color = -1;     // a colour number; -1 keeps the box's fore colour
+    bool bold = false;
+    bool underline = false; // a wavy red line: something there is wrong
+    bool operator==(const TextSpan&) const = default;
+};
+
+// What a text box offers to put in at its cursor (completion): each choice replaces the text from `start`,
+// `length` characters long, with its own text; the list shows each with its label.
+struct TextChoice {
+    QString text;
+    QString label;
+    bool operator==(const TextChoice&) const = default;
+};
+struct TextChoices {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    QList<TextChoice> choices; // empty: nothing is offered
+    bool operator==(const TextChoices&) const = default;
 };
 
 // Media play states as games see them.
@@ -119,6 +145,20 @@ public:
     bool multiLine() const { return multiLine_; }
     void setMultiLine(bool v) { multiLine_ = v; }
 
+    // Text box: the looks of stretches of its text, the cursor, and the choices it offers at the cursor. A
+    // new text keeps the cursor inside it; spans and choices are the game's to renew.
+    const QList<TextSpan>& textSpans() const { return spans_; }
+    void setTextSpans(const QList<TextSpan>& spans);
+    qsizetype cursorPosition() const { return cursor_; }
+    void setCursorPosition(qsizetype position); // held to 0..text length
+    const TextChoices& choices() const { return choices_; }
+    void offerChoices(const TextChoices& choices);
+    void dismissChoices() { offerChoices({}); }
+    // The user chose choice i: it replaces its stretch of the text, the cursor stands behind it, nothing is
+    // offered any more, and the box raises a Change event as after typing. Throws RuntimeError for a choice
+    // that is not offered.
+    void chooseChoice(int i);
+
     // Picture. An image that does not stretch, and a picture box that sizes to its picture, take the
     // picture's natural size (in pixels, converted to the control's unit) when it is set. Setting a picture
     // also wipes what was painted into a picture box.
@@ -146,6 +186,8 @@ public:
     const QStringList& listItems() const { return listItems_; }
     void clearList();
     void addListItem(const QString& item);
+    // All items at once, one notice; the choice is kept when it is still inside the list.
+    void setListItems(const QStringList& items);
     int listIndex() const { return listIndex_; } // -1 when nothing is chosen
     void setListIndex(int i);
     QString chosenListText() const;
@@ -194,6 +236,9 @@ private:
     int32_t backColor_ = 0x8000000F, foreColor_ = 0x80000012;
     int borderStyle_ = 0, appearance_ = 1;
     bool centred_ = false, transparent_ = false, multiLine_ = false;
+    QList<TextSpan> spans_;
+    qsizetype cursor_ = 0;
+    TextChoices choices_;
     Picture picture_;
     QImage drawing_;
     bool stretch_ = false, autoRedraw_ = false, autoSize_ = false;

@@ -63,6 +63,16 @@ void Control::addListItem(const QString& item)
     changed(Property::ListItems);
 }
 
+void Control::setListItems(const QStringList& items)
+{
+    if (items == listItems_)
+        return;
+    listItems_ = items;
+    if (listIndex_ >= listItems_.size())
+        listIndex_ = -1;
+    changed(Property::ListItems);
+}
+
 void Control::setListIndex(int i)
 {
     if (i < -1 || i >= listItems_.size())

@@ -14,6 +14,7 @@ enum class EventType {
     Tick,            // a timer fell due
     PlayStateChange, // state: the new play state of a media player
     MenuClick,       // a popup menu entry was chosen; menuEntry names it
+    Change,          // the user changed a text box's text: typed, pasted, or chose one of its choices
     CloseRequest,    // the window system asks the form to close (its close button, Alt+F4); nothing closes by
                      // itself: the handler decides
 };
@@ -42,6 +43,7 @@ constexpr int Left = 37;
 constexpr int Up = 38;
 constexpr int Right = 39;
 constexpr int Down = 40;
+constexpr int Space = 32;
 constexpr int F1 = 112;
 constexpr int F5 = F1 + 4;
 constexpr int F7 = F1 + 6;

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace MsgButtons {
 constexpr int Ok = 0;
@@ -51,6 +52,9 @@ public:
         (void)error;
         return messageBox(text, MsgButtons::Ok, MsgIcon::Error, title);
     }
+
+    // Asks for a line of text with OK and Cancel, starting from `value`; nothing when the user cancels.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& value) = 0;
 
     virtual void clearClipboard() = 0;
     virtual void setClipboardText(const QString& text) = 0;

@@ -58,6 +58,19 @@ void HeadlessPlatform::attach(Form& form)
         controlAdded(*control);
 }
 
+std::optional<QString> HeadlessPlatform::inputBox(const QString& prompt, const QString&, const QString&)
+{
+    inputPrompts_.append(prompt);
+    if (inputs_.empty())
+        return std::nullopt;
+    const bool given = inputs_.front().has_value();
+    const QString text = inputs_.front().value_or(QString());
+    inputs_.pop_front();
+    if (!given)
+        return std::nullopt;
+    return text;
+}
+
 int HeadlessPlatform::messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title)
 {
     boxes_.push_back(ShownBox{text, buttons, icon, title, std::exchange(errorPlace_, std::nullopt)});

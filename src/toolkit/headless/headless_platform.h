@@ -44,6 +44,8 @@ public:
     int messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title) override;
     // Records the box with the error's place.
     int errorBox(const QString& text, const RuntimeError& error, const QString& title) override;
+    // Takes the next queued input (answerNextInput); without one the user cancels. Every question is recorded.
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& value) override;
     void clearClipboard() override { clipboard_.clear(); }
     void setClipboardText(const QString& text) override { clipboard_ = text; }
     QString clipboardText() const override { return clipboard_; }
@@ -88,6 +90,9 @@ public:
     // tick, the window closed); runs before the box answers.
     void whileNextBoxShows(std::function<void()> events) { duringBoxes_.push_back(std::move(events)); }
     const std::vector<ShownBox>& boxes() const { return boxes_; }
+    // Input boxes: what the next one answers (nothing: Cancel), and the prompts of those shown.
+    void answerNextInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
+    const QStringList& inputPrompts() const { return inputPrompts_; }
     QStringList boxTexts() const;
     void clearBoxes() { boxes_.clear(); }
 
@@ -158,6 +163,8 @@ private:
     std::deque<int> answers_;
     std::deque<std::function<void()>> duringBoxes_;
     std::vector<ShownBox> boxes_;
+    std::deque<std::optional<QString>> inputs_;
+    QStringList inputPrompts_;
     std::optional<FaultPlace> errorPlace_; // for the box that errorBox is about to record
     QString clipboard_;
     int screenWidth_ = 1366, screenHeight_ = 768;

@@ -3,6 +3,7 @@
 #include "toolkit/qt/formview.h"
 
 #include "toolkit/colour.h"
+#include "toolkit/qt/codeedit.h"
 #include "toolkit/qt/controlwidgets.h"
 #include "toolkit/qt/formview_p.h"
 #include "toolkit/qt/inputmapping.h"
@@ -46,6 +47,16 @@ void syncLabelText(QLabel* label, const Control& c)
     label->setText(shown.mid(blanks));
 }
 
+// The model's cursor, where the text has one.
+void syncCursor(QPlainTextEdit* edit, const Control& c)
+{
+    if (edit->toPlainText() != c.text() || edit->textCursor().position() == c.cursorPosition())
+        return;
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(int(c.cursorPosition()));
+    edit->setTextCursor(cursor);
+}
+
 } // namespace
 
 void FormView::controlChanged(Control& control, Property property)
@@ -60,7 +71,7 @@ void FormView::syncAll(View& view)
     static constexpr Property kAll[] = {
         Property::Geometry, Property::Caption, Property::Text,     Property::Font,      Property::BackColor,
         Property::BorderStyle, Property::Picture, Property::Pointer, Property::ToolTip, Property::Alignment,
-        Property::ListItems, Property::Enabled, Property::Timer,    Property::Visible,
+        Property::ListItems, Property::Enabled, Property::Timer,    Property::Visible,   Property::TextSpans,
     };
     syncing_ = true;
     for (Property p : kAll)
@@ -104,9 +115,23 @@ void FormView::sync(View& view, Property property)
             if (line->text() != c.text())
                 line->setText(c.text());
         } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(w)) {
-            if (plain->toPlainText() != c.text())
+            if (plain->toPlainText() != c.text()) {
                 plain->setPlainText(c.text());
+                syncCursor(plain, c);
+            }
         }
+        break;
+    case Property::Cursor:
+        if (auto* plain = dynamic_cast<QPlainTextEdit*>(w))
+            syncCursor(plain, c);
+        break;
+    case Property::TextSpans:
+        if (auto* code = dynamic_cast<CodeEdit*>(w))
+            code->setSpans(c.textSpans());
+        break;
+    case Property::Choices:
+        if (auto* code = dynamic_cast<CodeEdit*>(w))
+            code->showChoices(c.choices());
         break;
     case Property::Font:
         w->setFont(qtFont(c.font()));

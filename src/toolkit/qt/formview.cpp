@@ -1,5 +1,6 @@
 #include "toolkit/qt/formview.h"
 
+#include "toolkit/qt/codeedit.h"
 #include "toolkit/qt/controlwidgets.h"
 #include "toolkit/qt/formview_p.h"
 #include "toolkit/qt/qtplatform.h"
@@ -85,6 +86,17 @@ void FormView::shutDown()
 }
 
 // ---- building and removing
+
+namespace {
+
+Event changeEvent()
+{
+    Event change;
+    change.type = EventType::Change;
+    return change;
+}
+
+} // namespace
 
 QWidget* FormView::containerWidget(const Control* container) const
 {
@@ -186,21 +198,16 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
         return label;
     }
     case ControlKind::TextBox: {
-        if (control.multiLine()) {
-            auto* edit = new QPlainTextEdit(parent);
-            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            connect(edit, &QPlainTextEdit::textChanged, this, [this, edit] {
-                Control* c = controlOf(edit);
-                if (c && !syncing_)
-                    platform_.deliver([c, edit] { c->setText(edit->toPlainText()); });
-            });
-            return edit;
-        }
+        if (control.multiLine())
+            return createCodeEdit(parent);
         auto* edit = new QLineEdit(parent);
         connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
             Control* c = controlOf(edit);
             if (c && !syncing_)
-                platform_.deliver([c, text] { c->setText(text); });
+                platform_.deliver([c, text] {
+                    c->setText(text);
+                    c->form().raise(c, changeEvent());
+                });
         });
         return edit;
     }
@@ -213,6 +220,26 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
             if (c && !syncing_)
                 platform_.deliver([c, row] { c->setListIndex(row); });
         });
+        // A click or double click on an item goes to the game with the item chosen, as the toolkit's list
+        // boxes report them; the viewport, which takes the mouse, is no control of the model.
+        auto itemEvent = [this, list](EventType type) {
+            return [this, list, type](QListWidgetItem* item) {
+                Control* c = controlOf(list);
+                const int row = list->row(item);
+                if (!c || syncing_ || row < 0)
+                    return;
+                platform_.deliver([c, row, type] {
+                    if (row < c->listItems().size())
+                        c->setListIndex(row);
+                    Event e;
+                    e.type = type;
+                    e.button = MouseButton::Left;
+                    c->form().raise(c, e);
+                });
+            };
+        };
+        connect(list, &QListWidget::itemClicked, this, itemEvent(EventType::Click));
+        connect(list, &QListWidget::itemDoubleClicked, this, itemEvent(EventType::DoubleClick));
         return list;
     }
     case ControlKind::Image:
@@ -227,6 +254,45 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
         break;
     }
     return nullptr;
+}
+
+// The code box: what the user types goes to the model with the cursor, as one change; so does a choice taken
+// from the list the model offered.
+QWidget* FormView::createCodeEdit(QWidget* parent)
+{
+    auto* edit = new CodeEdit(parent);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(edit, &QPlainTextEdit::textChanged, this, [this, edit] {
+        Control* c = controlOf(edit);
+        const QString text = edit->toPlainText();
+        // Drawing new looks touches the document too, without changing its text.
+        if (!c || syncing_ || text == c->text())
+            return;
+        const qsizetype cursor = edit->textCursor().position();
+        platform_.deliver([c, text, cursor] {
+            c->setText(text);
+            c->setCursorPosition(cursor);
+            c->form().raise(c, changeEvent());
+        });
+    });
+    connect(edit, &QPlainTextEdit::cursorPositionChanged, this, [this, edit] {
+        Control* c = controlOf(edit);
+        const qsizetype cursor = edit->textCursor().position();
+        if (c && !syncing_ && edit->toPlainText() == c->text() && cursor != c->cursorPosition())
+            platform_.deliver([c, cursor] { c->setCursorPosition(cursor); });
+    });
+    edit->chosen = [this, edit](int i) {
+        if (Control* c = controlOf(edit))
+            platform_.deliver([c, i] {
+                if (i < c->choices().choices.size())
+                    c->chooseChoice(i);
+            });
+    };
+    edit->dismissed = [this, edit] {
+        if (Control* c = controlOf(edit))
+            platform_.deliver([c] { c->dismissChoices(); });
+    };
+    return edit;
 }
 
 void FormView::controlAdded(Control& control)

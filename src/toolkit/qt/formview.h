@@ -65,6 +65,7 @@ private:
     void startMedia();
     void makeMedia(View& view);
     QWidget* createWidget(Control& control, QWidget* parent);
+    QWidget* createCodeEdit(QWidget* parent);
     void syncAll(View& view);
     void sync(View& view, Property property);
     void syncForm();

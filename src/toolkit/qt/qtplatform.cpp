@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -170,6 +171,24 @@ int QtPlatform::messageBox(const QString& text, int buttons, MsgIcon icon, const
         if (box.clickedButton() == button)
             return result;
     return closing;
+}
+
+// The box is the toolkit's own; its answer is the text as typed, blanks and all.
+std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString& title, const QString& value)
+{
+    if (endRequested_)
+        return std::nullopt;
+    handBack();
+    QInputDialog box(dialogParent());
+    box.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
+    box.setLabelText(prompt);
+    box.setTextValue(value);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Abbrechen"));
+    logMessageBox(box.windowTitle(), prompt);
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
 }
 
 // ---- clipboard, screen, time

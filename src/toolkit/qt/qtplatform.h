@@ -27,6 +27,7 @@ public:
     void attach(Form& form) override;
     int messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title) override;
     using Platform::messageBox;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& value) override;
     void clearClipboard() override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() const override;
