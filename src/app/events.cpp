@@ -131,12 +131,18 @@ bool atBoundary(Game& g, const std::function<void()>& action)
 
 void wireEvents(Game& g, const EventExtension* extension)
 {
-    g.frmMain.setHandler([&g, extension](Control* control, const Event& event) {
+    auto after = [&g, extension] {
+        if (extension && extension->after && !g.platform.ending())
+            atBoundary(g, [&] { extension->after(g); });
+    };
+    g.frmMain.setHandler([&g, extension, after](Control* control, const Event& event) {
         atBoundary(g, [&] { dispatchMainEvent(g, control, event, extension); });
+        after();
     });
-    g.xtra.setHandler([&g, extension](Control*, const Event& event) {
+    g.xtra.setHandler([&g, extension, after](Control*, const Event& event) {
         if (event.type == EventType::MenuClick && extension && extension->menuEntry)
             atBoundary(g, [&] { extension->menuEntry(g, event.menuEntry); });
+        after();
     });
 }
 

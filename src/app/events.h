@@ -20,6 +20,8 @@ struct EventExtension {
     bool (*event)(Game& g, Control& control, const Event& e) = nullptr;
     // An entry of xtra's popup menus was chosen.
     void (*menuEntry)(Game& g, const QString& entryName) = nullptr;
+    // After every event of either form, once its procedure is done: what follows the game's state looks again.
+    void (*after)(Game& g) = nullptr;
 };
 
 // Installs the handlers of frmMain and xtra.

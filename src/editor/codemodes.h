@@ -69,6 +69,9 @@ struct CodeMode {
     bool modeButtons = false; // Command3, Command4 and Command5
     bool musicFiles = false;  // File1, pointed at the music folder
     bool toFront = true;      // the opened panel comes in front of the other controls
+    // The code is a script of the entry below (or, without one, of the place on screen): the code box
+    // highlights it, lists the checker's findings as it is typed and completes it (codehelp.h).
+    bool holdsScript = false;
 
     // Storing: the checks in order, the entry, and what follows a successful write.
     std::array<const StoreCheck*, 3> checks{};

@@ -2,9 +2,11 @@
 
 #include "achievements/achievements.h"
 #include "app/events.h"
+#include "editor/codehelp.h"
 #include "editor/devcheck.h"
 #include "editor/devmode.h"
 #include "editor/history.h"
+#include "editor/watch.h"
 #include "game/game.h"
 #include "toolkit/events.h"
 
@@ -13,6 +15,8 @@ namespace {
 bool editorKey(Game& g, Control* focus, const Event& e)
 {
     if (g.state.devMode && editorShortcut(g, focus, e))
+        return true;
+    if (codeHelpKey(g, focus, e) || watchKey(g, e))
         return true;
     return checkKeyPressed(g, e);
 }
@@ -47,6 +51,8 @@ bool inEditorPanel(const Game& g, const Control& c)
 
 bool editorEvent(Game& g, Control& control, const Event& e)
 {
+    if (codeHelpEvent(g, control, e) || watchEvent(g, control, e))
+        return true;
     for (const Route& route : kRoutes) {
         if (route.event == e.type && control.name() == QStringView(route.control)) {
             route.answer(g, e);
@@ -59,7 +65,16 @@ bool editorEvent(Game& g, Control& control, const Event& e)
     return true;
 }
 
-const EventExtension kEditorEvents{editorKey, editorEvent, menuEntryChosen};
+// The code box's help and the watch follow what every event changed.
+void afterEditorEvent(Game& g)
+{
+    if (!g.editor && !g.state.devMode)
+        return; // a developer start that has not yet used the editor, with developer mode switched off
+    codeHelpAfterEvent(g);
+    watchAfterEvent(g);
+}
+
+const EventExtension kEditorEvents{editorKey, editorEvent, menuEntryChosen, afterEditorEvent};
 
 } // namespace
 

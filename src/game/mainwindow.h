@@ -49,6 +49,8 @@ struct ControlShape {
            "Bug Report (Email)", "", kHidden, Font{"MS Sans Serif", 8.25}) \
     MEMBER(Picture5, "Codefenster", kNone, PictureBox, kWindow, 704, 136, 601, 161, \
            "", "Noscale", kHidden) \
+    MEMBER(Befundliste, "Befunde zum Code", kNone, ListBox, "Picture5", 8, 160, 577, 70, \
+           "", "Noscale", kHidden) \
     MEMBER(Command9, "Gewählte Sonderaktion holen", kNone, CommandButton, "Picture5", 488, 72, 97, 81, \
            "Holen", "", kShown) \
     MEMBER(List1, "Liste der Sonderaktionen", kNone, ListBox, "Picture5", 8, 72, 481, 82, \
@@ -79,6 +81,8 @@ struct ControlShape {
            "Imagenummer", "Noscale", kShown, Font{"Tahoma", 12}) \
     MEMBER(Fade, "Zeitgeber der Musikblende", kNone, Timer, kWindow, 0, 0, 0, 0, \
            "", "", kStopped, Interval{5}) \
+    MEMBER(Befundtimer, "Zeitgeber der Prüfung beim Tippen", kNone, Timer, kWindow, 0, 0, 0, 0, \
+           "", "", kStopped, Interval{300}) \
     MEMBER(achibutton, "Probe-Achievement anzeigen", 1, CommandButton, kWindow, 448, 2, 161, 17, \
            "Achievement anzeigen", "", kHidden, Font{"MS Sans Serif", 8.25}) \
     MEMBER(intervaltimer, "Zeitgeber der Intervallliste", kNone, Timer, kWindow, 0, 0, 0, 0, \
@@ -147,6 +151,16 @@ struct ControlShape {
             "<", "Noscale", kShown) \
     ELEMENT(cmdMove, "Position des Images zeigen", 0, CommandButton, "Picture1", 33, 25, 25, 20, \
             "?", "Noscale", kShown) \
+    MEMBER(Beobachtung, "Beobachtungsfenster", kNone, PictureBox, kWindow, 16, 40, 377, 441, \
+           "", "Noscale", kHidden) \
+    MEMBER(Beobachtungstitel, "Titel des Beobachtungsfensters", kNone, Label, "Beobachtung", 8, 4, 357, 17, \
+           "Beobachtung (Strg+W schließt; Doppelklick ändert einen Merker oder Zähler)", "Noscale", kShown) \
+    MEMBER(Beobachtungsliste, "Zustand des Spiels", kNone, ListBox, "Beobachtung", 8, 24, 357, 208, \
+           "", "Noscale", kShown) \
+    MEMBER(Spurtitel, "Überschrift der Spur", kNone, Label, "Beobachtung", 8, 238, 357, 17, \
+           "Spur: die letzten 200 Zeilen", "Noscale", kShown) \
+    MEMBER(Spurliste, "Letzte Zeilen der Spur", kNone, ListBox, "Beobachtung", 8, 256, 357, 177, \
+           "", "Noscale", kShown) \
     ELEMENT(skinbutton, "Vorlage der Skin-Knöpfe", 0, CommandButton, kWindow, 112, 2, 17, 17, \
             "G", "skinbase", kShown, Font{"MS Sans Serif", 8.25}) \
     MEMBER(Timer1, "Zeitgeber der Statuszeile", kNone, Timer, kWindow, 0, 0, 0, 0, \

@@ -215,6 +215,12 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
     case ControlKind::FileListBox: {
         auto* list = new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        // A long line (a finding, a line of the trace) wraps instead of running out of the box.
+        if (control.kind() == ControlKind::ListBox) {
+            list->setWordWrap(true);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            list->setResizeMode(QListView::Adjust);
+        }
         connect(list, &QListWidget::currentRowChanged, this, [this, list](int row) {
             Control* c = controlOf(list);
             if (c && !syncing_)
