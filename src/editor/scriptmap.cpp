@@ -76,7 +76,12 @@ private:
             QStringView(row.word) == u"wenn" ? findConditionKind(parsed.field(0)) : nullptr;
         std::vector<ScriptToken> fieldTokens;
         const qsizetype before = map_.tokens.size();
+        const bool list = row.shape == CommandShape::Fields || row.shape == CommandShape::Numbered;
         for (int i = 0; i < parsed.count(); ++i) {
+            // A field of a list stands only behind the separator before it; the rest are read as empty but
+            // are nowhere in the text.
+            if (list && size_t(row.fieldNumber(i) - 1) > separators.size())
+                break;
             const CommandField& f = parsed.fields[size_t(i)];
             FieldKind kind = parsed.spec(i).kind;
             if (kind == FieldKind::ConditionOperand)
