@@ -8,6 +8,8 @@
 #include "script/status.h"
 #include "toolkit/events.h"
 
+#include <algorithm>
+
 namespace {
 
 using Kind = WatchState::Kind;
@@ -171,12 +173,19 @@ QStringList watchLines(const Game& g, QList<WatchState::Line>* kinds)
     return out;
 }
 
+// The first opening puts the panel at the window's right edge, beside the place rather than over it; after
+// that it stays where the author dragged it.
 void toggleWatch(Game& g)
 {
     Control& panel = g.frmMain.Beobachtung;
+    WatchState& s = state(g);
     panel.setVisible(!panel.visible());
     if (!panel.visible())
         return;
+    if (!s.placed) {
+        s.placed = true;
+        panel.setLeft(std::max(0.0, g.frmMain.width() - panel.width() - 8));
+    }
     g.frmMain.bringToFront(panel);
     state(g).traceShown = ~uint64_t(0);
     refresh(g);

@@ -23,6 +23,7 @@ struct WatchState {
     QList<Line> lines;          // what each line of Beobachtungsliste shows
     uint64_t traceShown = ~uint64_t(0); // the trace lines written when Spurliste was last filled
     double dragX = 0, dragY = 0;
+    bool placed = false;        // opened once: it keeps the place it was given or dragged to
 };
 
 // The watch's lines for the game as it stands.

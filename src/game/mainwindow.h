@@ -154,7 +154,7 @@ struct ControlShape {
     MEMBER(Beobachtung, "Beobachtungsfenster", kNone, PictureBox, kWindow, 16, 40, 377, 441, \
            "", "Noscale", kHidden) \
     MEMBER(Beobachtungstitel, "Titel des Beobachtungsfensters", kNone, Label, "Beobachtung", 8, 4, 357, 17, \
-           "Beobachtung (Strg+W schließt; Doppelklick ändert einen Merker oder Zähler)", "Noscale", kShown) \
+           "Beobachtung (Strg+W; Doppelklick ändert)", "Noscale", kShown) \
     MEMBER(Beobachtungsliste, "Zustand des Spiels", kNone, ListBox, "Beobachtung", 8, 24, 357, 208, \
            "", "Noscale", kShown) \
     MEMBER(Spurtitel, "Überschrift der Spur", kNone, Label, "Beobachtung", 8, 238, 357, 17, \
