@@ -38,7 +38,6 @@ TextSpan spanOf(const ScriptToken& token)
         break;
     case Look::Separator:
         span.color = colour(120, 120, 120);
-        span.bold = true;
         break;
     case Look::Place:
         span.color = colour(0, 120, 0);
