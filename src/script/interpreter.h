@@ -42,7 +42,7 @@ struct CommandRun {
 struct ScriptOrigin {
     QString section;
     QString key;
-    QString cause; // what started a script, for the trace, where the entry does not say it: "Intervallschritt 2"
+    QString cause = {}; // what started a script, for the trace, where the entry does not say it: "Intervallschritt 2"
 };
 
 // Nesting deeper than this is taken for a script that starts itself without end. Scripts have no loops, so

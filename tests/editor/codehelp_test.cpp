@@ -211,8 +211,9 @@ TEST(CodeHelp, TheReferenceIsTheRowOfTheTable)
         EXPECT_TRUE(shown.startsWith(row.form() + "\n\n")) << row.name().toStdString();
         EXPECT_TRUE(shown.contains(QString::fromUtf16(row.summary.data(), row.summary.size())));
         EXPECT_TRUE(shown.endsWith("Beispiel: " + QString::fromUtf16(row.example.data(), row.example.size())));
-        if (!row.fields.empty())
+        if (!row.fields.empty()) {
             EXPECT_TRUE(shown.contains("Felder: " + row.fieldList()));
+        }
     }
 }
 

@@ -132,8 +132,9 @@ TEST(ScriptMap, OnlyWhatIsWrongIsUnderlinedAndWordsAreBold)
         EXPECT_EQ(spans[i].underline, look == Look::Unknown || look == Look::WrongKind) << i;
         EXPECT_EQ(spans[i].start, map.tokens[i].start);
         EXPECT_EQ(spans[i].length, map.tokens[i].length);
-        if (look == Look::Word)
+        if (look == Look::Word) {
             EXPECT_TRUE(spans[i].bold) << i;
+        }
     }
 }
 
