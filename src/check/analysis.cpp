@@ -1,6 +1,7 @@
 #include "check/analysis.h"
 
 #include "check/gamefiles.h"
+#include "check/statestore.h"
 
 #include <QHash>
 #include <algorithm>
@@ -33,20 +34,19 @@ public:
     int end() const { return end_; }
 
     // The goals a state holds: its place, its items, its achievements, and the end when a click ends it.
-    void of(const ExploredState& s, uint64_t* bits) const
+    void of(const StateStore& store, int index, bool ends, uint64_t* bits) const
     {
         std::fill(bits, bits + words_, 0);
-        set(bits, places_.value(s.state->place.toCaseFolded(), -1));
-        for (const QString& entry : s.state->inv)
-            if (!entry.isEmpty())
-                set(bits, items_.value(entry.chopped(qMin<qsizetype>(entry.size(), 4)), -1));
+        set(bits, places_.value(store.place(index).toCaseFolded(), -1));
+        for (const QString& entry : store.items(index))
+            set(bits, items_.value(entry.chopped(qMin<qsizetype>(entry.size(), 4)), -1));
         const int firstAchievement = int(places_.size() + items_.size());
         for (int i = 0; i < achievementFlags_.size(); ++i) {
             const int flag = achievementFlags_[i];
-            if (flag >= 1 && flag <= 1000 && s.state->aflag[size_t(flag - 1)])
+            if (flag >= 1 && flag <= 1000 && store.achievementFlag(index, flag))
                 set(bits, firstAchievement + i);
         }
-        if (s.ends)
+        if (ends)
             set(bits, end_);
     }
 
@@ -106,7 +106,7 @@ std::vector<std::vector<int>> components(const std::vector<ExploredState>& state
         onStack[size_t(root)] = true;
         while (!frames.empty()) {
             Frame& f = frames.back();
-            const std::vector<int>& next = *states[size_t(f.node)].next;
+            const std::span<const int32_t> next = states[size_t(f.node)].next;
             if (f.edge < next.size()) {
                 const int to = next[f.edge++];
                 if (index[size_t(to)] < 0) {
@@ -141,7 +141,8 @@ std::vector<std::vector<int>> components(const std::vector<ExploredState>& state
 
 } // namespace
 
-Analysis analyse(const GameFiles& files, const GameFacts& facts, const std::vector<ExploredState>& states)
+Analysis analyse(const GameFiles& files, const GameFacts& facts, const StateStore& store,
+                 const std::vector<ExploredState>& states)
 {
     Analysis a;
     const Goals goals(files, facts);
@@ -151,7 +152,7 @@ Analysis analyse(const GameFiles& files, const GameFacts& facts, const std::vect
     auto row = [w](std::vector<uint64_t>& v, size_t i) { return v.data() + i * size_t(w); };
 
     for (size_t i = 0; i < n; ++i) {
-        goals.of(states[i], row(own, i));
+        goals.of(store, int(i), states[i].ends, row(own, i));
         uint64_t* h = row(history, i);
         const uint64_t* o = row(own, i);
         const int parent = states[i].parent;
@@ -183,7 +184,7 @@ Analysis analyse(const GameFiles& files, const GameFacts& facts, const std::vect
             for (int k = 0; k < w; ++k)
                 bits[size_t(k)] |= row(own, size_t(member))[k];
             open = open || !states[size_t(member)].expanded;
-            for (int to : *states[size_t(member)].next) {
+            for (int to : states[size_t(member)].next) {
                 if (component[size_t(to)] == int(c))
                     continue;
                 for (int k = 0; k < w; ++k)

@@ -6,20 +6,22 @@
 #pragma once
 
 #include "check/explore.h"
-#include "check/snapshot.h"
 
 #include <QList>
 #include <QMap>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 class GameFiles;
+class StateStore;
 
+// A state of the search by its number in the store, with how the search came there.
 struct ExploredState {
-    const Snapshot* state;
-    int parent;                  // -1 for the start
-    const std::vector<int>* next; // the states one click leads to
-    bool expanded;               // every click from here was tried
-    bool ends;                   // a click from here ends the game
+    int parent;                       // -1 for the start
+    std::span<const int32_t> next;    // the states one click leads to
+    bool expanded;                    // every click from here was tried
+    bool ends;                        // a click from here ends the game
 };
 
 struct Analysis {
@@ -31,8 +33,9 @@ struct Analysis {
     int deadEndStates = 0;
 };
 
-// states in the order of the search (breadth first), parents before their children.
-Analysis analyse(const GameFiles& files, const GameFacts& facts, const std::vector<ExploredState>& states);
+// states in the order of the search (breadth first), parents before their children, numbered as in the store.
+Analysis analyse(const GameFiles& files, const GameFacts& facts, const StateStore& store,
+                 const std::vector<ExploredState>& states);
 
 // The findings of playing: an end that cannot be reached (an error), what remains unreached and the dead ends
 // (warnings), unless the static checks already said so.

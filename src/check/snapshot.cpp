@@ -25,22 +25,6 @@ void putFlags(const Bits& bits, Array& array)
             array.set(n, true);
 }
 
-void appendText(QByteArray& key, const QString& text)
-{
-    key.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    key.append('\0').append('\0');
-}
-
-void appendNumber(QByteArray& key, int n) { key.append(reinterpret_cast<const char*>(&n), sizeof n); }
-
-// The numbers a map of the facts holds, rising.
-template <typename Value>
-std::vector<int> numbersOf(const QMap<int, Value>& map)
-{
-    const QList<int> numbers = map.keys();
-    return {numbers.begin(), numbers.end()};
-}
-
 } // namespace
 
 int16_t Snapshot::counter(int n) const
@@ -133,80 +117,4 @@ void restore(Game& g, const Snapshot& s)
     if (s.interval)
         w.intervaltimer.setInterval(s.intervalMs);
     w.intervaltimer.setEnabled(s.interval);
-}
-
-StateKeys::StateKeys(const GameFacts& facts) : inventoryOrder_(facts.inventoryOrderMatters)
-{
-    flags_ = numbersOf(facts.flagsTested);
-    QSet<int> achievements;
-    for (int flag : facts.achievementFlags)
-        achievements.insert(flag);
-    for (int flag : facts.achievementFlagsTested.keys())
-        achievements.insert(flag);
-    achievements_.assign(achievements.begin(), achievements.end());
-    std::sort(achievements_.begin(), achievements_.end());
-    imageFlags_ = numbersOf(facts.imageFlagsInRules);
-    for (auto it = facts.counters.begin(); it != facts.counters.end(); ++it) {
-        const CounterUse& use = it.value();
-        if (!use.tested)
-            continue;
-        Counter c{it.key(), std::nullopt, std::nullopt};
-        if (use.raised && !use.lowered)
-            c.ceiling = use.highest + 1;
-        if (use.lowered && !use.raised)
-            c.floor = use.lowest - 1;
-        counters_.push_back(c);
-    }
-}
-
-QByteArray StateKeys::key(const Snapshot& s) const
-{
-    QByteArray key;
-    key.reserve(128);
-    appendText(key, s.place.toCaseFolded());
-    auto appendBits = [&](const auto& bits, const std::vector<int>& numbers, int first) {
-        quint8 byte = 0;
-        int used = 0;
-        for (int n : numbers) {
-            byte = quint8(byte << 1 | (bits[size_t(n - first)] ? 1 : 0));
-            if (++used % 8 == 0) {
-                key.append(char(byte));
-                byte = 0;
-            }
-        }
-        key.append(char(byte));
-    };
-    appendBits(s.bflag, flags_, 1);
-    appendBits(s.aflag, achievements_, 1);
-    appendBits(s.uflag, imageFlags_, 800);
-    for (const Counter& c : counters_) {
-        int value = s.counter(c.number);
-        if (c.ceiling)
-            value = std::min(value, *c.ceiling);
-        if (c.floor)
-            value = std::max(value, *c.floor);
-        appendNumber(key, value);
-    }
-    if (inventoryOrder_) {
-        for (const QString& entry : s.inv)
-            appendText(key, entry);
-    } else {
-        QStringList items;
-        for (const QString& entry : s.inv)
-            if (!entry.isEmpty())
-                items.append(entry);
-        items.sort();
-        for (const QString& entry : items)
-            appendText(key, entry);
-    }
-    key.append('\x01');
-    for (int16_t n : s.objects)
-        appendNumber(key, n);
-    key.append('\x02');
-    if (s.interval) {
-        appendText(key, s.intervalScript);
-        appendNumber(key, s.intervalStep);
-        appendNumber(key, s.intervalMs);
-    }
-    return key;
 }

@@ -4,15 +4,10 @@
 // click the exploration tries starts from exactly the state it belongs to. restore() rebuilds no place: the
 // objects are put back as plain clickable elements, which is all that clicking, "unlo" and the item
 // commands look at; their pictures and positions do not change what a script does.
-//
-// StateKeys says which states are one and the same for the game: parts of the state that no script can
-// ever look at (a flag nobody tests, a counter beyond the largest number it is compared with when it only
-// ever goes up, the order of the items when every skin shows all twelve slots) are left out of the key.
 #pragma once
 
 #include "check/facts.h"
 
-#include <QByteArray>
 #include <QString>
 #include <array>
 #include <bitset>
@@ -43,23 +38,3 @@ struct Snapshot {
 
 Snapshot capture(const Game& g);
 void restore(Game& g, const Snapshot& state);
-
-class StateKeys {
-public:
-    explicit StateKeys(const GameFacts& facts);
-    QByteArray key(const Snapshot& state) const;
-
-private:
-    // A counter that only ever goes up behaves alike at every value above the largest number it is compared
-    // with, so those values count as one (ceiling); one that only goes down likewise below the smallest.
-    struct Counter {
-        int number;
-        std::optional<int> ceiling;
-        std::optional<int> floor;
-    };
-    std::vector<int> flags_;          // bflag numbers some condition tests
-    std::vector<int> achievements_;   // aflag numbers of achievements or tested
-    std::vector<int> imageFlags_;     // uflag numbers of Unload rules
-    std::vector<Counter> counters_;   // counters some condition tests
-    bool inventoryOrder_;
-};
