@@ -38,9 +38,22 @@ bool copyFile(const QString& from, const QString& to, const QString& relative)
     return QFile::copy(from, to);
 }
 
+// A folder in memory where the system has one: the game rewrites profile files as it plays (a skin switch
+// parks the inventory), and each rewrite that replaces a file waits for the disk, which on a busy disk
+// takes longer than the whole click. The copy is thrown away, so nothing of it needs to reach a disk.
+QString copiesFolder()
+{
+    for (const QString& folder : {qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("/dev/shm")}) {
+        const QFileInfo info(folder);
+        if (!folder.isEmpty() && info.isDir() && info.isWritable())
+            return folder;
+    }
+    return QDir::tempPath();
+}
+
 } // namespace
 
-PrivateCopy::PrivateCopy(const QString& gameFolder) : dir_(QDir::tempPath() + QStringLiteral("/fabelkraft-check-XXXXXX"))
+PrivateCopy::PrivateCopy(const QString& gameFolder) : dir_(copiesFolder() + QStringLiteral("/fabelkraft-check-XXXXXX"))
 {
     if (!dir_.isValid())
         return;

@@ -1,4 +1,5 @@
-// A private copy of a game folder in a temporary folder of its own, for the exploration to play in: the game
+// A private copy of a game folder in a temporary folder of its own (in memory where the system has a folder
+// for that), for the exploration to play in: the game
 // writes into its folder while it runs (skin switching parks the inventory in \data\INV.ini), and the game
 // being checked must stay untouched. Its profile files (.ini, .txt, .fim, .dat), which the game may write,
 // are copied; sounds, videos and music become empty files of the same names, since the game's code only asks
