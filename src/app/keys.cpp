@@ -6,10 +6,13 @@
 #include "script/media.h"
 #include "skin/layout.h"
 #include "toolkit/events.h"
+#include "toolkit/platform.h"
+
+#include <QStringList>
 
 namespace {
 
-enum class PlayerKey { Save, Load, Quit, Escape, WindowMode, Screenshot };
+enum class PlayerKey { Save, Load, Quit, Escape, WindowMode, Screenshot, Keys };
 
 struct KeyBinding {
     int keyCode; // Windows virtual-key code
@@ -25,6 +28,19 @@ constexpr KeyBinding kPlayerKeys[] = {
     {KeyCode::Return, ShiftMask::Alt, PlayerKey::WindowMode},
     {KeyCode::F11, ShiftMask::None, PlayerKey::WindowMode},
     {KeyCode::F12, ShiftMask::None, PlayerKey::Screenshot},
+    {KeyCode::F1, ShiftMask::None, PlayerKey::Keys},
+};
+
+// The table of keys that F1 shows, as the README's "Tasten" has it.
+constexpr const char16_t* kKeyTable[][2] = {
+    {u"F1", u"ein Tipp für den nächsten Schritt (gibt das Spiel keine Tipps: diese Übersicht)"},
+    {u"F5", u"die Spielstand-Auswahl zum Speichern öffnen"},
+    {u"F7", u"die Spielstand-Auswahl zum Laden öffnen"},
+    {u"Esc", u"die offene Spielstand-Auswahl schließen, sonst ein laufendes Video überspringen, sonst fragen, ob das Spiel beendet werden soll"},
+    {u"Strg+Q", u"fragen, ob das Spiel beendet werden soll"},
+    {u"Alt+Eingabe, F11", u"zwischen Vollbild und einem verschiebbaren Fenster wechseln"},
+    {u"F12", u"ein Bildschirmfoto (PNG) in den Bilder-Ordner legen"},
+    {u"Tab, Leertaste", u"eine Schaltfläche wählen und drücken"},
 };
 
 const KeyBinding* bindingOf(const Event& e)
@@ -85,6 +101,9 @@ void act(Game& g, PlayerKey key)
     case PlayerKey::Escape:
         escapePressed(g);
         return;
+    case PlayerKey::Keys:
+        g.platform.messageBox(playerKeysText(), MsgButtons::Ok, MsgIcon::None, QStringLiteral("Tasten"));
+        return;
     case PlayerKey::WindowMode:
     case PlayerKey::Screenshot:
         return;
@@ -92,6 +111,14 @@ void act(Game& g, PlayerKey key)
 }
 
 } // namespace
+
+QString playerKeysText()
+{
+    QStringList lines;
+    for (const auto& row : kKeyTable)
+        lines.append(QString::fromUtf16(row[0]) + QStringLiteral(": ") + QString::fromUtf16(row[1]));
+    return lines.join(u'\n');
+}
 
 bool windowKeyPressed(Game& g, Control* focus, const Event& e)
 {

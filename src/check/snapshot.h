@@ -34,6 +34,7 @@ struct Snapshot {
     int intervalMs = 0;
 
     int16_t counter(int n) const;
+    bool operator==(const Snapshot&) const = default;
 };
 
 Snapshot capture(const Game& g);

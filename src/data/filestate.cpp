@@ -109,10 +109,11 @@ private:
     std::unordered_map<int, int> users_;
 };
 
-// Never destroyed: the profile cache may release its watches while the process ends.
+// Never destroyed: the profile cache may release its watches while the process ends. One a thread, as
+// the profile caches that use them.
 Watches& watches()
 {
-    static Watches* instance = new Watches;
+    thread_local Watches* instance = new Watches;
     return *instance;
 }
 

@@ -48,4 +48,5 @@ struct GameState {
     QString intervalScript;    // steps of the running interval list, ending in "%"
     bool quitAfterSave = false;
     QString designSize;        // design height ";" design width of the skin
+    int hintsShown = 0;        // hints the player was given in this run; a save slot keeps the count
 };

@@ -222,9 +222,11 @@ Located locate(const QString& file, GamePathUse use)
     return {real, real.isEmpty() ? std::nullopt : stampOfPath(QFile::encodeName(real))};
 }
 
+// One cache a thread: a game played on another thread (the player's hints play one of their own) reads
+// through a cache of its own and never shares one with the window's game.
 ProfileCache& profileCache()
 {
-    static ProfileCache cache;
+    thread_local ProfileCache cache;
     return cache;
 }
 

@@ -2,6 +2,7 @@
 
 #include "achievements/achievements.h"
 #include "app/events.h"
+#include "check/hintkey.h"
 #include "editor/codehelp.h"
 #include "editor/devcheck.h"
 #include "editor/devmode.h"
@@ -16,7 +17,7 @@ bool editorKey(Game& g, Control* focus, const Event& e)
 {
     if (g.state.devMode && editorShortcut(g, focus, e))
         return true;
-    if (codeHelpKey(g, focus, e) || watchKey(g, e))
+    if (codeHelpKey(g, focus, e) || watchKey(g, e) || hintKeyPressed(g, focus, e))
         return true;
     return checkKeyPressed(g, e);
 }
@@ -51,7 +52,7 @@ bool inEditorPanel(const Game& g, const Control& c)
 
 bool editorEvent(Game& g, Control& control, const Event& e)
 {
-    if (codeHelpEvent(g, control, e) || watchEvent(g, control, e))
+    if (codeHelpEvent(g, control, e) || watchEvent(g, control, e) || hintEvent(g, control, e))
         return true;
     for (const Route& route : kRoutes) {
         if (route.event == e.type && control.name() == QStringView(route.control)) {

@@ -4,7 +4,7 @@
 //
 // The context knows nothing of the parts that play the game: the interpreter's command table is handed in
 // by whoever makes the game (language/commands.h has the game's own), and developer mode keeps its state in
-// a slot that only the editor fills.
+// a slot that only the editor fills (and the hint key its own).
 #pragma once
 
 #include "data/gamestate.h"
@@ -18,6 +18,7 @@
 struct ScriptOrigin;
 struct CommandTable;
 struct EditorState;
+struct HintSession;
 
 // Thrown by "ende" and by quitting: unwinds every running script; the event boundary ends the program.
 struct EndProgram {
@@ -35,6 +36,7 @@ struct Game {
     MainWindow frmMain;
     MenuForm xtra;
     std::shared_ptr<EditorState> editor; // developer mode's own state for the run (editor/editorstate.h)
+    std::shared_ptr<HintSession> hints;  // the hint key's own state for the run (check/hintkey.h)
 
     int scriptDepth = 0;   // nesting of running scripts, to stop a script that starts itself without end
     const ScriptOrigin* scriptOrigin = nullptr; // the entry the innermost running script that has one was read

@@ -53,8 +53,8 @@ Picture wasteBin(const Game& g)
     return drawnWasteBin();
 }
 
-// When a used slot was saved, in German notation, and at which place: "Gespeichert am 07.03.2025 um 14:05
-// Uhr, Ort 04". A free slot tells nothing.
+// When a used slot was saved, in German notation, at which place and, when the player took any, how many
+// hints: "Gespeichert am 07.03.2025 um 14:05 Uhr, Ort 04, 3 Tipps". A free slot tells nothing.
 QString slotToolTip(const Game& g, int k)
 {
     const QString file = saveSlotPath(g, k + 1);
@@ -72,6 +72,8 @@ QString slotToolTip(const Game& g, int k)
     }
     if (!place.isEmpty())
         tip += QStringLiteral(", Ort ") + place;
+    if (const int hints = savedHintCount(file); hints > 0)
+        tip += QStringLiteral(", ") + QString::number(hints) + (hints == 1 ? QStringLiteral(" Tipp") : QStringLiteral(" Tipps"));
     return tip;
 }
 

@@ -20,6 +20,9 @@
 namespace {
 
 const QString kSavesFolder = QStringLiteral("\\data\\Spielstände");
+// The hints of the run, after everything else: a loader that knows only the other sections never meets it.
+const QString kHintsSection = QStringLiteral("Tipps");
+const QString kHintsKey = QStringLiteral("Anzahl");
 
 // A value as the slot file must hold it to read back exactly: in quotes where reading would drop blanks
 // around it or a pair of quotes that belongs to it.
@@ -142,7 +145,14 @@ QByteArray saveFileBytes(const GameState& s)
     }
     text.add(QStringLiteral("Bild"), QStringLiteral("Aktuell"), s.currentBild);
     text.add(QStringLiteral("Bild"), QStringLiteral("Skin"), s.currentSkin);
+    if (s.hintsShown > 0)
+        text.add(kHintsSection, kHintsKey, QString::number(s.hintsShown));
     return text.bytes();
+}
+
+int savedHintCount(const QString& slotFile)
+{
+    return std::max(0, int(counterValue(readIni(slotFile, kHintsSection, kHintsKey))));
 }
 
 void saveGame(Game& g, int slot)
@@ -204,6 +214,7 @@ void loadGame(Game& g, int slot)
     for (int i = s.cflag.first; i <= s.cflag.last; ++i)
         s.cflag.set(i, counterValue(saved.readIni(QStringLiteral("CFLAG"), QString::number(i))));
 
+    s.hintsShown = savedHintCount(file);
     const QString place = saved.readIni(QStringLiteral("Bild"), QStringLiteral("Aktuell"));
     if (!place.isEmpty())
         s.currentBild = place;

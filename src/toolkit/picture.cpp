@@ -126,8 +126,8 @@ struct Decoded {
 enum class Use { Picture, Pointer };
 
 // Decoded files by real path and use, the least recently used going first once the pixels kept pass the
-// limit. Only the user-interface thread loads; preloading decodes on other threads but keeps what it
-// decoded on the calling one.
+// limit. Each thread that plays a game loads into its own; preloading decodes on other threads but keeps
+// what it decoded on the calling one.
 class DecodedFiles {
 public:
     const Decoded* find(const QString& realPath, Use use, const FileStamp& stamp)
@@ -206,9 +206,10 @@ private:
     uint64_t uses_ = 0;
 };
 
+// One a thread: a game played on another thread (the player's hints play one of their own) keeps its own.
 DecodedFiles& decodedFiles()
 {
-    static DecodedFiles files;
+    thread_local DecodedFiles files;
     return files;
 }
 
@@ -239,7 +240,7 @@ QThreadPool& decoders()
 }
 
 // Decodes started ahead of their loads, by real path, each with the stamp its file had when it began.
-// Only the user-interface thread looks at them; the decodes run on the pool.
+// Only the thread that started them looks at them; the decodes run on the pool.
 struct DecodeAhead {
     StampAt file;
     std::shared_future<QImage> image;
@@ -247,7 +248,7 @@ struct DecodeAhead {
 
 QHash<QString, DecodeAhead>& decodesAhead()
 {
-    static QHash<QString, DecodeAhead> decodes;
+    thread_local QHash<QString, DecodeAhead> decodes;
     return decodes;
 }
 
