@@ -228,3 +228,8 @@ void setHintSearch(Game& g, HintSearch search) { session(g).search = std::move(s
 void setHintBounds(Game& g, const HintBounds& bounds) { session(g).bounds = bounds; }
 
 bool hintPending(const Game& g) { return g.hints && g.hints->pending; }
+
+bool hintAnswerWaiting(const Game& g)
+{
+    return hintPending(g) && g.hints->pending->done.load(std::memory_order_acquire);
+}

@@ -34,3 +34,5 @@ void setHintSearch(Game& g, HintSearch search);
 void setHintBounds(Game& g, const HintBounds& bounds);
 // True while the key waits for an answer.
 bool hintPending(const Game& g);
+// True once the answer is there; the key's timer shows it at its next tick.
+bool hintAnswerWaiting(const Game& g);

@@ -102,6 +102,20 @@ TEST_F(ChooserTest, AUsedSlotsToolTipSaysWhenAndWhere)
     EXPECT_EQ(t.w().Spielstand(2).toolTip(), "") << "a deleted slot tells nothing any more";
 }
 
+// A slot of a run in which the player took hints says how many.
+TEST_F(ChooserTest, AUsedSlotsToolTipCountsTheHints)
+{
+    ChooserWorld t;
+    for (const auto& [n, count] : {std::pair{1, "1"}, std::pair{2, "3"}, std::pair{3, "0"}})
+        t.folder.write(QString("data/Spielstände/Save%1.ini").arg(n),
+                       QString("[Bild]\r\nAktuell=04\r\nSkin=haupt\r\n[Tipps]\r\nAnzahl=%1\r\n").arg(count));
+    ASSERT_TRUE(t.clickMenu(3));
+    EXPECT_TRUE(t.w().Spielstand(0).toolTip().endsWith(", 1 Tipp")) << t.w().Spielstand(0).toolTip().toStdString();
+    EXPECT_TRUE(t.w().Spielstand(1).toolTip().endsWith(", 3 Tipps")) << t.w().Spielstand(1).toolTip().toStdString();
+    EXPECT_FALSE(t.w().Spielstand(2).toolTip().contains("Tipp")) << t.w().Spielstand(2).toolTip().toStdString();
+    EXPECT_TRUE(t.w().Spielstand(2).toolTip().startsWith("Gespeichert am ")) << "the rest stays as it was";
+}
+
 TEST_F(ChooserTest, ThePanelIsCentredOverBild)
 {
     struct Case {

@@ -465,3 +465,42 @@ TEST_F(SaveFileTest, AUtf8SlotFileInAFolderOfOtherCaseLoads)
 }
 
 } // namespace
+
+namespace {
+
+// The hints a player was given stay with the run: a slot keeps their count after everything else (only when
+// there were any), a load brings it back (a slot without it: none), and every key that the game's other
+// readers of slot files look up reads exactly as in the slot without it.
+TEST_F(SaveFileTest, TheHintCountComesBackAndOtherReadersNeverMeetIt)
+{
+    start();
+    GameState& s = g().state;
+    s.bflag.set(5, true);
+    s.cflag.set(3, -2);
+    carry({"Schlüssel"});
+    s.currentBild = "04";
+    s.hintsShown = 0;
+    saveGame(g(), 1);
+    s.hintsShown = 3;
+    saveGame(g(), 2);
+    const QByteArray without = folder.readBytes("data/Spielstände/Save1.ini");
+    const QByteArray with = folder.readBytes("data/Spielstände/Save2.ini");
+    EXPECT_EQ(with, without + cp1252("[Tipps]\r\nAnzahl=3\r\n"));
+
+    const QString slot1 = saveSlotPath(g(), 1), slot2 = saveSlotPath(g(), 2);
+    for (const QString& section : readIniSectionNames(slot1))
+        for (const QString& key : readIniKeyNames(slot1, section))
+            EXPECT_EQ(readIni(slot2, section, key), readIni(slot1, section, key)) << section.toStdString() << " " << key.toStdString();
+    EXPECT_EQ(savedHintCount(slot1), 0);
+    EXPECT_EQ(savedHintCount(slot2), 3);
+
+    s.hintsShown = 7;
+    loadGame(g(), 2);
+    EXPECT_EQ(s.hintsShown, 3);
+    EXPECT_TRUE(s.bflag[5]);
+    loadGame(g(), 1);
+    EXPECT_EQ(s.hintsShown, 0);
+    EXPECT_EQ(s.cflag[3], -2);
+}
+
+} // namespace
