@@ -31,7 +31,7 @@ constexpr KeyBinding kPlayerKeys[] = {
     {KeyCode::F1, ShiftMask::None, PlayerKey::Keys},
 };
 
-// The table of keys that F1 shows, as the README's "Tasten" has it.
+// The table of keys that F1 shows; the README's "Tasten" says the same at more length.
 constexpr const char16_t* kKeyTable[][2] = {
     {u"F1", u"ein Tipp für den nächsten Schritt (gibt das Spiel keine Tipps: diese Übersicht)"},
     {u"F5", u"die Spielstand-Auswahl zum Speichern öffnen"},
