@@ -182,10 +182,26 @@ bool removeGameFile(const QString& path)
     return kindOf(real) == Kind::File && entryInsideGame(path, real) && QFile::remove(real);
 }
 
+#ifndef FABELKRAFT_INSTALLED_DEMO
+#define FABELKRAFT_INSTALLED_DEMO "../share/fabelkraft/demo"
+#endif
+
+QString installedDemoFolder(const QString& executableFolder)
+{
+    return QDir::cleanPath(QDir(executableFolder).absoluteFilePath(QStringLiteral(FABELKRAFT_INSTALLED_DEMO)));
+}
+
 QString defaultProgramFolder(const QString& executableFolder)
 {
     QString folder = qEnvironmentVariable("FABELKRAFT_GAME");
-    if (folder.isEmpty())
+    if (folder.isEmpty()) {
         folder = executableFolder;
+        const auto holdsGame = [](const QString& f) {
+            return kindOf(resolveGamePath(f, QStringLiteral("\\config.ini"), GamePathUse::Read)) == Kind::File;
+        };
+        const QString demo = installedDemoFolder(executableFolder);
+        if (!holdsGame(QDir(folder).absolutePath()) && holdsGame(demo))
+            folder = demo;
+    }
     return QDir::cleanPath(QDir(folder).absolutePath());
 }

@@ -43,6 +43,13 @@ bool gameFolderExists(const QString& path);
 // not be deleted, or a link on the way leads out of the game (writeplace.h).
 bool removeGameFile(const QString& path);
 
-// The program folder: the environment variable FABELKRAFT_GAME when it is set and not empty, else the
-// executable's folder; made absolute and clean, without a trailing separator.
+// The program folder when the command line names none: the environment variable FABELKRAFT_GAME when it is
+// set and not empty; else the executable's folder when a game lies there (its config.ini), as in the build
+// folder; else the demo game installed with the program (installedDemoFolder), when it is there; else the
+// executable's folder, which start-up then reports as holding no game. Made absolute and clean, without a
+// trailing separator.
 QString defaultProgramFolder(const QString& executableFolder);
+
+// Where the installation puts the demo game, relative to the installed program: the data folder beside the
+// program's folder (share/fabelkraft/demo beside bin/), so that an installation under any prefix finds it.
+QString installedDemoFolder(const QString& executableFolder);

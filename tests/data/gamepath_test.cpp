@@ -144,4 +144,25 @@ TEST(DefaultProgramFolder, EnvironmentOverridesTheExecutablesFolder)
     EXPECT_EQ(defaultProgramFolder(folder.program()), QDir::current().absoluteFilePath("relativ/spiel"));
 }
 
+// Installed, the program lies in <prefix>/bin and the demo in <prefix>/share/fabelkraft/demo; in the build, the
+// demo lies beside the program. A game beside the program comes first, FABELKRAFT_GAME before both.
+TEST(DefaultProgramFolder, TheInstalledDemoWhenNoGameLiesBesideTheProgram)
+{
+    EnvironmentGuard guard("FABELKRAFT_GAME");
+    qunsetenv("FABELKRAFT_GAME");
+    GameFolder prefix;
+    const QString bin = prefix.outside("usr/bin");
+    const QString demo = prefix.outside("usr/share/fabelkraft/demo");
+    QDir().mkpath(bin);
+    EXPECT_EQ(installedDemoFolder(bin), demo);
+
+    EXPECT_EQ(defaultProgramFolder(bin), bin) << "no demo installed: the program's folder, which start-up reports";
+    GameFolder::writeAt(demo + "/config.ini", "[Skin]\r\n");
+    EXPECT_EQ(defaultProgramFolder(bin), demo);
+    GameFolder::writeAt(bin + "/CONFIG.INI", "[Skin]\r\n");
+    EXPECT_EQ(defaultProgramFolder(bin), bin) << "a game beside the program, config.ini in any case";
+    qputenv("FABELKRAFT_GAME", QFile::encodeName(prefix.outside("anderes")));
+    EXPECT_EQ(defaultProgramFolder(bin), prefix.outside("anderes"));
+}
+
 } // namespace
