@@ -1,7 +1,10 @@
 // The program: a Qt application with the real window system under the game. The program folder is the
-// game folder (FABELKRAFT_GAME, or the folder of the executable, where the build puts the demo game); the
-// command line is one text, so that only the exact argument "developer" turns the editor on. Start-up runs
-// at the game's event boundary; afterwards the game lives on window events and timers until it ends.
+// game folder: the one the command line names, else FABELKRAFT_GAME, else the game beside the executable (the
+// build puts the demo game there), else the installed demo. The command line has the game's own form, one
+// text in which only the exact argument "developer" turns the editor on, and the form of a Linux program
+// (app/commandline.h). Start-up runs at the game's event boundary; afterwards the game lives on window events
+// and timers until it ends.
+#include "app/commandline.h"
 #include "app/events.h"
 #include "app/startup.h"
 #include "data/atomicfile.h"
@@ -19,8 +22,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,25 +42,13 @@ void substituteWindowsFonts()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
 
-// The window's icon: a book in the colours of the demo.
+// The window's icon: the program's icon of the desktop's menu (dist/icons), in all its sizes.
 QIcon programIcon()
 {
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(120, 60, 30));
-    p.setPen(Qt::NoPen);
-    p.drawRoundedRect(6, 8, 52, 48, 6, 6);
-    p.setBrush(QColor(250, 240, 210));
-    p.drawRect(12, 12, 19, 40);
-    p.drawRect(33, 12, 19, 40);
-    p.setPen(QPen(QColor(120, 60, 30), 2));
-    for (int y = 20; y <= 44; y += 8) {
-        p.drawLine(15, y, 28, y);
-        p.drawLine(36, y, 49, y);
-    }
-    return QIcon(pixmap);
+    QIcon icon;
+    for (const QString& file : QDir(QStringLiteral(":/icons")).entryList(QDir::Dirs))
+        icon.addFile(QStringLiteral(":/icons/%1/org.fabelkraft.Fabelkraft.png").arg(file));
+    return icon;
 }
 
 // An exception that slipped past the game's boundary: "ende" still ends the program.
@@ -75,31 +64,74 @@ bool endOnEndProgram(QtPlatform& platform, std::exception_ptr error)
     }
 }
 
+void print(FILE* to, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
+    std::fflush(to);
+}
+
+// --help, --version and a refused command line are answered before any window exists, so that they work
+// without a display too. 0 or 2 when the program ends with that; -1 to go on.
+int answerWithoutWindow(const CommandLine& line)
+{
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        print(stdout, commandLineUsage());
+        return 0;
+    case CommandLine::Action::Version:
+        print(stdout, QStringLiteral("fabelkraft %1\n").arg(QStringLiteral(FABELKRAFT_VERSION)));
+        return 0;
+    case CommandLine::Action::Refused:
+        print(stderr, QStringLiteral("fabelkraft: ") + line.problem + QStringLiteral("\n\n") + commandLineUsage());
+        return 2;
+    case CommandLine::Action::Play:
+        break;
+    }
+    return -1;
+}
+
+QStringList rawArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (QByteArray(argv[i]) == "--version") {
-            std::printf("Fabelkraft %s\n", FABELKRAFT_VERSION);
-            return 0;
-        }
-    }
+    if (const int status = answerWithoutWindow(parseCommandLine(rawArguments(argc, argv), QDir::currentPath()));
+        status >= 0)
+        return status;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fabelkraft"));
     QApplication::setApplicationVersion(QStringLiteral(FABELKRAFT_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.fabelkraft.Fabelkraft"));
     substituteWindowsFonts();
 
-    const QString folder = defaultProgramFolder(QCoreApplication::applicationDirPath());
+    // Read again without the options that Qt took for itself (-platform, -display, ...).
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
-    // "--trace" writes the game's trace to standard error (game/trace.h); the rest reads as without it.
-    if (takeTraceArgument(arguments))
-        switchTraceOn();
-    const QString commandLine = arguments.join(u' ');
+    const CommandLine line = parseCommandLine(arguments, QDir::currentPath());
+    if (const int status = answerWithoutWindow(line); status >= 0)
+        return status;
+    if (line.trace)
+        switchTraceOn(); // the game's trace to standard error (game/trace.h)
+    const QString folder =
+        line.gameFolder.isEmpty() ? defaultProgramFolder(QCoreApplication::applicationDirPath()) : line.gameFolder;
+    // A folder that is no game is left untouched: the program says what a game folder holds and ends.
+    if (const QString problem = notAGameMessage(folder); !problem.isEmpty()) {
+        print(stderr, QStringLiteral("fabelkraft: ") + problem + u'\n');
+        QtPlatform platform;
+        platform.messageBox(problem, MsgButtons::Ok, MsgIcon::Error);
+        return 1;
+    }
     // What a killed earlier run left of its own writes and place loads goes before anything is read.
     removeWriteLeftovers(folder);
     removeWriteLeftovers(userGameFolder(folder)); // the saves of a game that cannot be written
@@ -108,7 +140,7 @@ int main(int argc, char** argv)
     decodeFirstPicturesAhead(folder); // while the window's controls are made
     QtPlatform platform;
     platform.setFailureHandler([&platform](std::exception_ptr error) { return endOnEndProgram(platform, error); });
-    Game g(platform, gameCommands(), folder, commandLine);
+    Game g(platform, gameCommands(), folder, line.gameText);
     const bool started = startGame(g, &editorEvents()); // wires the window's events first
     platform.handBack();
     if (platform.endRequested())
