@@ -26,9 +26,7 @@ void setDeveloperMode(Game& g)
     g.state.devMode = g.commandLine == QStringLiteral("developer");
     if (g.state.devMode)
         w.Label1.setVisible(true);
-    Control* const toolbar[] = {w.skinbutton(0), &w.varbutton, &w.invbutton, &w.achibutton,
-                                &w.bugbutton, &w.codebutton, &w.Devbutton};
-    for (Control* c : toolbar)
+    for (Control* c : w.developerToolbar())
         c->setVisible(g.state.devMode);
 }
 

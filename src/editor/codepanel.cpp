@@ -250,9 +250,12 @@ void drag(Game& g, const Event& event)
 {
     if (event.button != MouseButton::Left)
         return;
+    // The pointer's positions are the panel's own pixels; drawn at the interface scale, each is that many of
+    // the window's.
     Control& panel = g.frmMain.Picture5;
-    panel.setLeft(panel.left() + (event.x - g.frmMain.codex));
-    panel.setTop(panel.top() + (event.y - g.frmMain.codey));
+    const double scale = panel.drawnScale();
+    panel.setLeft(panel.left() + (event.x - g.frmMain.codex) * scale);
+    panel.setTop(panel.top() + (event.y - g.frmMain.codey) * scale);
 }
 
 void panelSurfaceEvent(Game& g, const Event& event)

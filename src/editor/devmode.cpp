@@ -169,7 +169,8 @@ void centreOverBild(Game& g, Control& panel)
 {
     const Control& bild = g.frmMain.bild;
     const double width = roundToLong(bild.width());
-    panel.setLeft(roundToLong(width / 2 - panel.width() / 2 + bild.left()));
+    // A panel drawn at the interface scale is as wide on the screen as it is drawn.
+    panel.setLeft(roundToLong(width / 2 - panel.width() * panel.drawnScale() / 2 + bild.left()));
 }
 
 void moveFocusToTarget(Game& g)

@@ -155,7 +155,8 @@ void panelKey(Game& g, int keyCode)
     }
 }
 
-// The panel follows the pointer by how far it moved from where the button went down, in the panel's pixels.
+// The panel follows the pointer by how far it moved from where the button went down, in the panel's pixels
+// (drawn at the interface scale, each is that many of the window's).
 void dragPanel(Game& g, const Event& event)
 {
     MainWindow& w = g.frmMain;
@@ -163,8 +164,9 @@ void dragPanel(Game& g, const Event& event)
         w.mx = roundToLong(event.x);
         w.my = roundToLong(event.y);
     } else if (event.type == EventType::MouseMove && event.button == MouseButton::Left) {
-        w.Picture1.setGeometry(w.Picture1.left() + (event.x - w.mx), w.Picture1.top() + (event.y - w.my),
-                               w.Picture1.width(), w.Picture1.height());
+        const double scale = w.Picture1.drawnScale();
+        w.Picture1.setGeometry(w.Picture1.left() + (event.x - w.mx) * scale,
+                               w.Picture1.top() + (event.y - w.my) * scale, w.Picture1.width(), w.Picture1.height());
     }
 }
 

@@ -171,7 +171,7 @@ bool createFixedControls(Form& form)
     form.setCaption(kProgramTitle);
     form.setBackColor(0x8000000D); // the system's highlight colour until the skin sets its own
     form.setFont(FontSpec{"Tahoma", 8.25, false});
-    form.setSize(1366, 768);
+    form.setSize(MainWindow::kDesignWidth, MainWindow::kDesignHeight);
     for (const FixedControl& row : kFixedControls)
         createControl(form, row);
     return true;
@@ -232,4 +232,9 @@ PopupMenu codemenü()
 MenuForm::MenuForm() : Form("xtra"), mnuAktionsmenü(aktionsmenü()), mnuCodemenü(codemenü())
 {
     setCaption("Form1");
+}
+
+std::vector<Control*> MainWindow::developerToolbar() const
+{
+    return {skinbutton(0), &varbutton, &invbutton, &achibutton, &codebutton, &Devbutton, &bugbutton};
 }

@@ -197,6 +197,10 @@ class MainWindow : public Form {
 public:
     MainWindow();
 
+    // The window's design size: its fixed controls are placed for a window of this size.
+    static constexpr int kDesignWidth = 1366;
+    static constexpr int kDesignHeight = 768;
+
     // What a fixed control is for, in a few German words, for debugging output and as its accessible
     // description; empty for the elements that the skin loads.
     static QString role(const Control& control);
@@ -211,6 +215,8 @@ public:
     Control& Löschenbutton(int k) { return *element("Löschenbutton", k); }
     Control& Spielstand(int k) { return *element("Spielstand", k); }
     Control& cmdMove(int k) { return *element("cmdMove", k); }
+    // The developer toolbar along the top edge: the focus target "G" and the six buttons, from left to right.
+    std::vector<Control*> developerToolbar() const;
     // Elements of the skin arrays; nullptr when not loaded.
     Control* skinbutton(int n) const { return element("skinbutton", n); }
     Control* skinlabel(int n) const { return element("skinlabel", n); }

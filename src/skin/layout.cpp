@@ -114,7 +114,25 @@ bool inUnscaledPanel(const Control& c)
     return c.container() && c.container()->tag() == QStringLiteral("Noscale");
 }
 
+// Every picture box on the window tagged "Noscale" is one of the program's own panels; whatever it holds is
+// drawn with it.
+void setInterfaceScale(Game& g, float factor)
+{
+    MainWindow& window = g.frmMain;
+    for (Control* c : window.controls())
+        if (!c->container() && c->kind() == ControlKind::PictureBox && c->tag() == QStringLiteral("Noscale"))
+            c->setFollowsInterfaceScale(true);
+    window.setInterfaceScale(interfaceScaleFor(factor, playArea(g)));
+}
+
 } // namespace
+
+double interfaceScaleFor(float factor, QSize area)
+{
+    const double fit = std::min(double(area.width()) / MainWindow::kDesignWidth,
+                                double(area.height()) / MainWindow::kDesignHeight);
+    return std::max(1.0, std::min(double(factor), fit));
+}
 
 QSize playArea(const Game& g)
 {
@@ -181,6 +199,7 @@ void refitLayout(Game& g, const DesignFit& before)
     const Scale after = scaleFor(g);
     MainWindow& window = g.frmMain;
     window.vergrößerungsfaktor = after.factor;
+    setInterfaceScale(g, after.factor);
     const Refit r{before, after, double(after.factor) / double(before.factor)};
     std::unordered_map<const Control*, std::pair<ControlShape, ControlShape>> shapes;
     for (Control* c : window.controls()) {
@@ -218,6 +237,7 @@ void setWindowed(Game& g, bool windowed)
     window.setSize(size.width(), size.height());
     window.setWindowed(windowed);
     refitLayout(g, before);
+    fitDeveloperToolbar(g);
     if (!window.Background.picture().isEmpty())
         placeBackground(g, g.state.designSize);
 }
@@ -227,6 +247,7 @@ void scaleSkinElements(Game& g)
     const Scale s = scaleFor(g);
     MainWindow& window = g.frmMain;
     window.vergrößerungsfaktor = s.factor;
+    setInterfaceScale(g, s.factor);
     Control& bild = window.bild;
     scaleBild(bild, s);
     for (Control* c : window.controls()) {
@@ -244,8 +265,10 @@ void scaleLayout(Game& g, int16_t imagesOnly)
     window.vergrößerungsfaktor = s.factor;
 
     Control& bild = window.bild;
-    if (imagesOnly == 0)
+    if (imagesOnly == 0) {
+        setInterfaceScale(g, s.factor);
         scaleBild(bild, s);
+    }
 
     bool achievementBoxPlaced = false;
     for (Control* c : window.controls()) {
@@ -268,4 +291,6 @@ void scaleLayout(Game& g, int16_t imagesOnly)
         }
         scaleImage(*c, bild, s.factor);
     }
+    if (imagesOnly == 0)
+        fitDeveloperToolbar(g);
 }

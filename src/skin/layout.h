@@ -4,6 +4,11 @@
 // it is scaled by the width. A control tagged "Noscale", and one inside a panel tagged so, keeps its place,
 // size and font. Start-up scales everything once; scene loading scales only the images of a new place.
 // Writes vergrößerungsfaktor.
+//
+// What the program shows beside the skin's design follows the layout too, at the interface scale: the
+// program's own panels (the picture boxes on the window tagged "Noscale", which keep their design size in the
+// model and are drawn larger), the message boxes, menus and dialogs, the pictures on buttons. Whenever the
+// factor is set, so is the interface scale (interfaceScaleFor).
 #pragma once
 
 #include <QSize>
@@ -32,6 +37,12 @@ struct DesignFit {
 };
 DesignFit fitDesign(const Game& g, const QString& designSize);
 
+// The interface scale for a layout factor on a play area: the skin's factor, so that the program's panels and
+// boxes keep their size beside the skin's design as its designer saw them, but no more than keeps panels made
+// for the window's design size (1366 by 768) on the play area, and never below 1: on a screen no larger than
+// the window's design they keep the size they were made in. The desktop's own scaling comes on top.
+double interfaceScaleFor(float factor, QSize playArea);
+
 // imagesOnly 0 scales every control; any other value only the images. Throws RuntimeError when designSize
 // is empty, not numeric or has a height of 0, before any control changed.
 void scaleLayout(Game& g, int16_t imagesOnly);
@@ -41,6 +52,12 @@ void scaleLayout(Game& g, int16_t imagesOnly);
 // covers bild. Nothing is rounded down, so that going back gives the places and sizes of before. Writes
 // vergrößerungsfaktor. Throws as fitDesign does, before any control changed.
 void refitLayout(Game& g, const DesignFit& before);
+
+// Makes the developer toolbar's row fit the play area's width (toolbarfit.cpp): made for the window's design
+// width, it reaches past the edge of a play area not much wider than the skin's design; its buttons and their
+// fonts then shrink a little, or the row wraps. Nothing changes where the row fits or is not shown (a player's
+// start). Called after each scaling of the whole layout.
+void fitDeveloperToolbar(Game& g);
 
 // After a skin switch: scales bild and the buttons, labels and picture boxes the new skin built (elements
 // above 0 of the skin arrays), as start-up scales them, so that the new skin fills the screen as the first one

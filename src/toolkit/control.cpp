@@ -43,6 +43,20 @@ Unit Control::unit() const { return container_ ? container_->innerUnit() : Unit:
 // kind in twips, whatever unit the control is placed in.
 Unit Control::eventUnit() const { return kind_ == ControlKind::PictureBox ? innerUnit_ : Unit::Twip; }
 
+void Control::setFollowsInterfaceScale(bool v)
+{
+    if (assign(followsInterfaceScale_, v))
+        changed(Property::InterfaceScale);
+}
+
+double Control::drawnScale() const
+{
+    for (const Control* c = this; c; c = c->container_)
+        if (c->followsInterfaceScale_)
+            return form_->interfaceScale();
+    return 1.0;
+}
+
 void Control::setLeft(double v) { setGeometry(v, top_, width_, height_); }
 void Control::setTop(double v) { setGeometry(left_, v, width_, height_); }
 void Control::setWidth(double v) { setGeometry(left_, top_, v, height_); }
@@ -222,6 +236,7 @@ void Control::copyTemplateFrom(const Control& element0)
     centred_ = element0.centred_;
     transparent_ = element0.transparent_;
     multiLine_ = element0.multiLine_;
+    followsInterfaceScale_ = element0.followsInterfaceScale_;
     stretch_ = element0.stretch_;
     autoRedraw_ = element0.autoRedraw_;
     autoSize_ = element0.autoSize_;

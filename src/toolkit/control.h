@@ -22,7 +22,7 @@ enum class Property {
     Geometry, Caption, Text, Font, Visible, Enabled, BackColor, ForeColor, BorderStyle, Appearance,
     Picture, Drawing, Stretch, AutoRedraw, AutoSize, Pointer, ToolTip, Tag, Alignment, Transparent,
     ListItems, FileList, Timer, MediaUrl, MediaState, Volume, Loop, ListIndex,
-    TextSpans, Cursor, Choices,
+    TextSpans, Cursor, Choices, InterfaceScale,
 };
 
 enum class Unit { Pixel, Twip };
@@ -159,6 +159,16 @@ public:
     // that is not offered.
     void chooseChoice(int i);
 
+    // Drawn at the form's interface scale (Form::interfaceScale): the control keeps its place in its
+    // container, and its size, the places and sizes of the controls inside it and every font in it are drawn
+    // that many times larger. The model's numbers stay as they are: positions in the control's own events
+    // and those of its contents are in the model's units. For the program's own panels, which are made for
+    // a window of one size and would otherwise shrink on a larger screen.
+    bool followsInterfaceScale() const { return followsInterfaceScale_; }
+    void setFollowsInterfaceScale(bool v);
+    // The scale the control is drawn at: the form's interface scale when it or a container follows it, else 1.
+    double drawnScale() const;
+
     // Picture. An image that does not stretch, and a picture box that sizes to its picture, take the
     // picture's natural size (in pixels, converted to the control's unit) when it is set. Setting a picture
     // also wipes what was painted into a picture box.
@@ -235,7 +245,7 @@ private:
     bool visible_ = true, enabled_ = true;
     int32_t backColor_ = 0x8000000F, foreColor_ = 0x80000012;
     int borderStyle_ = 0, appearance_ = 1;
-    bool centred_ = false, transparent_ = false, multiLine_ = false;
+    bool centred_ = false, transparent_ = false, multiLine_ = false, followsInterfaceScale_ = false;
     QList<TextSpan> spans_;
     qsizetype cursor_ = 0;
     TextChoices choices_;

@@ -208,6 +208,12 @@ void Form::setWindowed(bool v)
         notifyForm(Property::BorderStyle);
 }
 
+void Form::setInterfaceScale(double v)
+{
+    if (assign(interfaceScale_, v))
+        notifyForm(Property::InterfaceScale);
+}
+
 void Form::setFocus(Control* control)
 {
     if (focus_ == control)

@@ -84,6 +84,11 @@ public:
     // size, instead of a borderless window at the screen's top left corner.
     bool windowed() const { return windowed_; }
     void setWindowed(bool v);
+    // How much larger than the toolkit's own size the form shows what is not laid out with it: the message
+    // boxes, menus and dialogs over it, the pictures on its buttons, and the controls that follow it
+    // (Control::followsInterfaceScale). 1 by default; the desktop's own scaling comes on top of it.
+    double interfaceScale() const { return interfaceScale_; }
+    void setInterfaceScale(double v);
 
     Control* focus() const { return focus_; }
     void setFocus(Control* control);
@@ -114,6 +119,7 @@ private:
     Pointer pointer_;
     bool visible_ = false;
     bool windowed_ = false;
+    double interfaceScale_ = 1;
     double width_ = 1366, height_ = 768;
     Control* focus_ = nullptr;
     FormObserver* observer_ = nullptr;

@@ -169,7 +169,13 @@ void PictureBoxView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const int border = control_->borderPixels();
-    painter.drawPixmap(border, border, shown_);
+    if (control_->drawnScale() == 1.0) {
+        painter.drawPixmap(border, border, shown_);
+    } else {
+        // What the box shows is made at the model's size; drawn larger, it is stretched smoothly.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect().adjusted(border, border, -border, -border), shown_);
+    }
     if (border > 0)
         paintBorder(painter, rect(), control_->appearance());
 }

@@ -36,7 +36,8 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Positions go out in the control's event unit (Control::eventUnit: pixels for the window and the pixel
-// picture boxes, twips for everything else), measured from the control's top left corner, so that the held
+// picture boxes, twips for everything else), measured from the control's top left corner in the model's
+// units, so that the held
 // item sits as far from the pointer over a slot with a border as over any other control. A click is a left
 // press and release on the same control; the second press of a double click is the double click, as the
 // toolkit's controls report it, except on buttons, where it is a press like any other.
@@ -47,7 +48,8 @@ bool FormView::mouseEvent(QWidget* widget, Control* control, QEvent* event)
         return false;
     Event e;
     e.shift = shiftMask(mouse->modifiers());
-    const QPointF position = mouse->position();
+    // A control drawn at a scale reports positions in the model's units.
+    const QPointF position = mouse->position() / (control ? control->drawnScale() : 1.0);
     const Unit unit = control ? control->eventUnit() : Unit::Pixel;
     e.x = toEventUnit(position.x(), unit);
     e.y = toEventUnit(position.y(), unit);

@@ -57,7 +57,46 @@ void syncCursor(QPlainTextEdit* edit, const Control& c)
     edit->setTextCursor(cursor);
 }
 
+// A button's picture at its natural size times the form's interface scale, never larger than the button's
+// inside, made smooth for the pixels the screen has.
+void syncButtonPicture(QPushButton* button, const Control& c)
+{
+    const QImage& picture = c.picture().image;
+    if (picture.isNull()) {
+        button->setIcon(QIcon());
+        return;
+    }
+    const QSize room = pixelRect(c).size() - QSize(6, 6);
+    QSize size = (QSizeF(picture.size()) * c.form().interfaceScale()).toSize();
+    if (!room.isEmpty() && (size.width() > room.width() || size.height() > room.height()))
+        size = size.scaled(room, Qt::KeepAspectRatio);
+    const qreal ratio = button->devicePixelRatioF();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    QPixmap pixmap = QPixmap::fromImage(
+        picture.size() == pixels ? picture : picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(ratio);
+    button->setIcon(QIcon(pixmap));
+    button->setIconSize(size);
+}
+
 } // namespace
+
+// The form's interface scale changed, or whether a control follows it: the places, sizes, fonts and button
+// pictures of what it concerns are drawn anew (everything, for the form; the control and what it holds).
+void FormView::rescale(const Control* root)
+{
+    for (auto& [control, view] : views_) {
+        bool concerned = !root;
+        for (const Control* c = control; c && !concerned; c = c->container())
+            concerned = c == root;
+        if (!concerned || !view->widget)
+            continue;
+        sync(*view, Property::Geometry);
+        sync(*view, Property::Font);
+        if (control->kind() == ControlKind::CommandButton)
+            sync(*view, Property::Picture);
+    }
+}
 
 void FormView::controlChanged(Control& control, Property property)
 {
@@ -134,7 +173,7 @@ void FormView::sync(View& view, Property property)
             code->showChoices(c.choices());
         break;
     case Property::Font:
-        w->setFont(qtFont(c.font()));
+        w->setFont(qtFont(c.font(), c.drawnScale()));
         if (auto* label = dynamic_cast<QLabel*>(w))
             syncLabelText(label, c);
         break;
@@ -170,12 +209,11 @@ void FormView::sync(View& view, Property property)
             image->pictureChanged();
         else if (auto* box = dynamic_cast<PictureBoxView*>(w))
             box->contentChanged();
-        else if (auto* button = dynamic_cast<QPushButton*>(w)) {
-            const QImage& picture = c.picture().image;
-            button->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
-            if (!picture.isNull())
-                button->setIconSize(picture.size().boundedTo(pixelRect(c).size() - QSize(6, 6)));
-        }
+        else if (auto* button = dynamic_cast<QPushButton*>(w))
+            syncButtonPicture(button, c);
+        break;
+    case Property::InterfaceScale:
+        rescale(&c);
         break;
     case Property::Pointer:
         w->setCursor(qtCursor(c.pointer()));

@@ -29,6 +29,8 @@ FormView::FormView(QtPlatform& platform, Form& form)
         if (c->kind() == ControlKind::PictureBox)
             restack(c);
     restack(nullptr);
+    if (form.interfaceScale() != 1.0)
+        platform_.setInterfaceScale(form.interfaceScale());
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { qtFocusChanged(now); });
     if (form.visible())
         formChanged(Property::Visible);

@@ -75,6 +75,7 @@ private:
     void syncList(View& view);
     void syncEnabled(View& view);
     void placeChildren(Control& container);
+    void rescale(const Control* root);
     void placeInStack(Control& control);
     void restack(Control* container);
     void postPending();

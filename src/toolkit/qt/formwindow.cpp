@@ -95,6 +95,11 @@ void FormView::formChanged(Property property)
         postPending();
         return;
     }
+    if (property == Property::InterfaceScale) {
+        platform_.setInterfaceScale(form_.interfaceScale());
+        rescale(nullptr);
+        return;
+    }
     syncForm();
 }
 

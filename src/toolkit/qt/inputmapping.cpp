@@ -78,15 +78,17 @@ QRect pixelRect(const Control& control)
 {
     const double f = control.unit() == Unit::Twip ? kTwipsPerPixel : 1.0;
     const int border = control.container() ? control.container()->borderPixels() : 0;
+    const double place = control.container() ? control.container()->drawnScale() : 1.0;
+    const double size = control.drawnScale();
     auto whole = [](double v) { return int(std::lround(v)); };
-    return QRect(whole(control.left() / f) + border, whole(control.top() / f) + border,
-                 std::max(0, whole(control.width() / f)), std::max(0, whole(control.height() / f)));
+    return QRect(whole(control.left() * place / f) + border, whole(control.top() * place / f) + border,
+                 std::max(0, whole(control.width() * size / f)), std::max(0, whole(control.height() * size / f)));
 }
 
-QFont qtFont(const FontSpec& font)
+QFont qtFont(const FontSpec& font, double scale)
 {
     QFont f(font.name);
-    f.setPixelSize(std::max(1, int(std::lround(font.size * 96.0 / 72.0))));
+    f.setPixelSize(std::max(1, int(std::lround(font.size * scale * 96.0 / 72.0))));
     f.setBold(font.bold);
     return f;
 }

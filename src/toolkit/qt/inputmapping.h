@@ -26,12 +26,14 @@ double toEventUnit(double pixels, Unit unit);
 
 // The whole-pixel rectangle of a control inside its container's widget: the model's doubles in the
 // container's unit, rounded, and moved by the container's border (children of a picture box are measured
-// from inside its border).
+// from inside its border). A control drawn at a scale (Control::drawnScale) is that many times larger, and
+// the controls inside it lie that many times further from its corner.
 QRect pixelRect(const Control& control);
 
-// A model font as Qt draws it. Sizes are points at 96 dots per inch, the resolution skins are designed at,
-// turned into a pixel size so that text fills its box as designed whatever resolution the desktop reports.
-QFont qtFont(const FontSpec& font);
+// A model font as Qt draws it, at a scale. Sizes are points at 96 dots per inch, the resolution skins are
+// designed at, turned into a pixel size so that text fills its box as designed whatever resolution the
+// desktop reports.
+QFont qtFont(const FontSpec& font, double scale = 1.0);
 
 // The pointer over a control or window: the default arrow, the cross-hair, or a custom picture with its hot
 // spot.

@@ -3,6 +3,7 @@
 #include "data/errors.h"
 #include "toolkit/qt/controlwidgets.h"
 #include "toolkit/qt/formview.h"
+#include "toolkit/qt/interfacescale.h"
 #include "toolkit/qt/soundthread.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -28,7 +30,8 @@ QtPlatform::QtPlatform()
     // Room for the pixmaps of a few places' objects, so that a place seen before is not converted again.
     QPixmapCache::setCacheLimit(64 * 1024);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::setStyle(new VisibleFocusStyle(QApplication::style()->name()));
+        QApplication::setStyle(new VisibleFocusStyle(new InterfaceScaleStyle(QApplication::style()->name())));
+    setApplicationInterfaceScale(1.0);
     if (qGuiApp) {
         QObject::connect(
             qGuiApp, &QGuiApplication::commitDataRequest, qGuiApp,
@@ -139,6 +142,20 @@ QString boxText(QString text)
     return text;
 }
 
+// A message box wraps its text at a width of its own toolkit's size (500 pixels); drawn at a larger scale, its
+// text would stand in a narrow column of many lines. The text gets as much room as it would have at the
+// toolkit's size, up to the widest box the toolkit makes (1000 pixels) less its margins.
+void widenForScale(QMessageBox& box, double scale)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (scale <= 1.0 || !label)
+        return;
+    int widest = 0;
+    for (const QString& line : label->text().split(u'\n'))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    label->setMinimumWidth(std::min({widest, int(500 * scale), 900}));
+}
+
 } // namespace
 
 int QtPlatform::messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title)
@@ -154,6 +171,7 @@ int QtPlatform::messageBox(const QString& text, int buttons, MsgIcon icon, const
     box.setIcon(icon == MsgIcon::Error ? QMessageBox::Critical
                 : icon == MsgIcon::Question ? QMessageBox::Question
                                             : QMessageBox::NoIcon);
+    widenForScale(box, interfaceScale_);
     const std::vector<BoxButton> shown = boxButtons(buttons);
     std::vector<std::pair<QPushButton*, int>> results;
     for (const BoxButton& b : shown) {
@@ -226,6 +244,12 @@ void QtPlatform::runEventsUntil(const std::function<bool()>& done)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         handBack();
     }
+}
+
+void QtPlatform::setInterfaceScale(double scale)
+{
+    interfaceScale_ = scale;
+    setApplicationInterfaceScale(scale);
 }
 
 void QtPlatform::handBack()

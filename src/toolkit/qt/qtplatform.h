@@ -60,6 +60,9 @@ public:
     // The game can no longer ask its player anything then, so closing its window ends it at once.
     bool sessionEnding() const { return sessionEnding_; }
 
+    // The interface scale of the form on screen: message boxes, menus, tool tips and dialogs are drawn at it.
+    void setInterfaceScale(double scale);
+
     // What the game changed is brought to the widgets before the event loop runs again (painting, input):
     // called wherever the game hands control back to it.
     void handBack();
@@ -78,4 +81,5 @@ private:
     bool endRequested_ = false;
     bool sessionEnding_ = false;
     int exitStatus_ = 0;
+    double interfaceScale_ = 1.0;
 };
