@@ -132,14 +132,20 @@ void ImageView::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     const QImage& image = control_->picture().image;
+    // On a desktop that draws each pixel as several (a device pixel ratio above 1) a stretched picture is made
+    // for the screen's pixels, and one at its own size is drawn smoothly.
+    const qreal ratio = devicePixelRatioF();
     if (!image.isNull()) {
         if (control_->stretch()) {
-            if (scaled_.size() != size() || scaledKey_ != image.cacheKey()) {
-                scaled_ = shownPixmap(image, size());
+            const QSize pixels = ratio == 1.0 ? size() : (QSizeF(size()) * ratio).toSize();
+            if (scaled_.size() != pixels || scaledKey_ != image.cacheKey()) {
+                scaled_ = shownPixmap(image, pixels);
+                scaled_.setDevicePixelRatio(ratio);
                 scaledKey_ = image.cacheKey();
             }
             painter.drawPixmap(0, 0, scaled_);
         } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 1.0);
             painter.drawImage(0, 0, image);
         }
     }
@@ -169,6 +175,7 @@ void PictureBoxView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const int border = control_->borderPixels();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, devicePixelRatioF() != 1.0);
     if (control_->drawnScale() == 1.0) {
         painter.drawPixmap(border, border, shown_);
     } else {
