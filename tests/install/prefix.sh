@@ -1,5 +1,5 @@
 # The installation: `cmake --install` into a temporary prefix puts the programs, the demo game, the desktop
-# entry, the icons, the AppStream metainfo and the man pages where the Freedesktop specifications want them;
+# entry, the icons, the AppStream metainfo and the man pages where the Freedesktop standards want them;
 # the desktop entry and the metainfo pass their validators. The desktop entry's own command line, as the
 # desktop's menu runs it (no folder for %f), starts the installed program on the installed demo, which it
 # leaves as it was; given a folder, as a file manager does, it opens that game. The installed checker checks
