@@ -70,8 +70,6 @@ CommandLine folderForm(const QStringList& arguments, const QString& workingFolde
             }
             if (a == u"--developer")
                 developer = true;
-            else if (a == u"--trace")
-                line.trace = true;
             else if (a == u"--")
                 optionsEnd = true;
             else if (line.problem.isEmpty())
@@ -97,12 +95,19 @@ CommandLine folderForm(const QStringList& arguments, const QString& workingFolde
 
 } // namespace
 
+// "--trace" belongs to both forms: it is taken off first, and the rest of the command line reads as
+// without it ("fabelkraft developer --trace" is the editor with the trace).
 CommandLine parseCommandLine(const QStringList& arguments, const QString& workingFolder)
 {
-    if (takesFolderForm(arguments, workingFolder))
-        return folderForm(arguments, workingFolder);
+    QStringList rest = arguments;
+    const bool trace = rest.removeAll(QStringLiteral("--trace")) > 0;
     CommandLine line;
-    line.gameText = arguments.join(u' ');
+    if (takesFolderForm(rest, workingFolder)) {
+        line = folderForm(rest, workingFolder);
+    } else {
+        line.gameText = rest.join(u' ');
+    }
+    line.trace = trace && line.action != CommandLine::Action::Refused;
     return line;
 }
 

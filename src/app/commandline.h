@@ -2,7 +2,8 @@
 // only the exact text "developer" turns the editor on ("Developer", or "developer" with a further word, start
 // the plain game). And the form of a Linux program, `fabelkraft [--developer] [--trace] [GAME_FOLDER]`, taken
 // as soon as one argument names an existing folder or begins with "--": it opens a game from anywhere (the
-// desktop's menu and file managers start the program so), and answers --help and --version. Without a folder
+// desktop's menu and file managers start the program so), and answers --help and --version. "--trace" is an
+// option of both: it is taken off before the form is chosen. Without a folder
 // on the command line the game is the default one (FABELKRAFT_GAME, the game beside the program, the installed
 // demo: defaultProgramFolder).
 #pragma once

@@ -149,8 +149,10 @@ void drag(Game& g, Control& control, const Event& e)
         s.dragX = x;
         s.dragY = y;
     } else if (e.type == EventType::MouseMove && e.button == MouseButton::Left) {
-        panel.setLeft(panel.left() + (x - s.dragX));
-        panel.setTop(panel.top() + (y - s.dragY));
+        // The panel's own pixels; drawn at the interface scale, each is that many of the window's.
+        const double scale = panel.drawnScale();
+        panel.setLeft(panel.left() + (x - s.dragX) * scale);
+        panel.setTop(panel.top() + (y - s.dragY) * scale);
     }
 }
 
@@ -184,7 +186,7 @@ void toggleWatch(Game& g)
         return;
     if (!s.placed) {
         s.placed = true;
-        panel.setLeft(std::max(0.0, g.frmMain.width() - panel.width() - 8));
+        panel.setLeft(std::max(0.0, g.frmMain.width() - panel.width() * panel.drawnScale() - 8));
     }
     g.frmMain.bringToFront(panel);
     state(g).traceShown = ~uint64_t(0);

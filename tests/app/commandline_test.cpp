@@ -1,6 +1,6 @@
 // The program's command line, both forms: the game's own (the whole text, where only "developer" turns the
 // editor on) for every command line without an option and without a folder, exactly as before; the form of a
-// Linux program as soon as an argument begins with "--" or names an existing folder. The working folder is a
+// Linux program as soon as an argument begins with "--" or names an existing folder; "--trace" in both. The working folder is a
 // small tree of its own: a game, an empty folder, a file, and a folder whose name starts like an option.
 #include "app/commandline.h"
 
@@ -43,8 +43,13 @@ const LineCase kLines[] = {
     {"--developer after the folder", {"spiel", "--developer"}, Action::Play, "developer", "spiel", false, nullptr},
     {"--developer alone", {"--developer"}, Action::Play, "developer", "", false, nullptr},
     {"the word developer with a folder", {"developer", "spiel"}, Action::Play, "developer", "spiel", false, nullptr},
+    // --trace belongs to both forms and chooses neither.
     {"--trace alone", {"--trace"}, Action::Play, "", "", true, nullptr},
     {"developer --trace", {"developer", "--trace"}, Action::Play, "developer", "", true, nullptr},
+    {"--trace before developer", {"--trace", "developer"}, Action::Play, "developer", "", true, nullptr},
+    {"capital Developer with --trace plays", {"Developer", "--trace"}, Action::Play, "Developer", "", true, nullptr},
+    {"developer x with --trace plays", {"developer", "--trace", "x"}, Action::Play, "developer x", "", true, nullptr},
+    {"--trace with a folder", {"spiel", "--trace"}, Action::Play, "", "spiel", true, nullptr},
     {"all three", {"--trace", "--developer", "spiel"}, Action::Play, "developer", "spiel", true, nullptr},
     {"after -- a folder may start like an option", {"--", "--seltsam"}, Action::Play, "", "--seltsam", false,
      nullptr},
@@ -57,7 +62,7 @@ const LineCase kLines[] = {
      "„-x“ gibt es nicht"},
     {"a missing folder with an option", {"--developer", "fehlt"}, Action::Refused, nullptr, nullptr, false,
      "Den Ordner „fehlt“ gibt es nicht."},
-    {"capital Developer with an option", {"Developer", "--trace"}, Action::Refused, nullptr, nullptr, false,
+    {"capital Developer with an option", {"Developer", "--developer"}, Action::Refused, nullptr, nullptr, false,
      "Den Ordner „Developer“ gibt es nicht."},
     {"a file with an option", {"--developer", "datei.txt"}, Action::Refused, nullptr, nullptr, false,
      "„datei.txt“ ist kein Ordner"},

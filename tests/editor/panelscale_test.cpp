@@ -1,6 +1,6 @@
 // The editor's panels drawn at an interface scale above 1 (a large screen): they are centred over the place
-// area by the width they are drawn at, and dragged by their surface they follow the pointer, whose positions
-// come in the panel's own (model) pixels.
+// area, or put at the window's right edge, by the width they are drawn at, and dragged by their surface they
+// follow the pointer, whose positions come in the panel's own (model) pixels.
 #include "editorgame.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +63,24 @@ TEST(ScaledPanels, FollowThePointerWhenDragged)
     ASSERT_TRUE(t.platform().mouseMove(position, 14, 16, MouseButton::Left));
     EXPECT_EQ(position.left(), pleft + 4 * kScale);
     EXPECT_EQ(position.top(), ptop + 6 * kScale);
+}
+
+TEST(ScaledPanels, TheWatchOpensWholeAtTheRightEdgeAndFollowsThePointer)
+{
+    EditorWorld t(kScript);
+    MainWindow& w = t.w();
+    w.setInterfaceScale(kScale);
+    Control& watch = w.Beobachtung;
+    ASSERT_EQ(watch.drawnScale(), kScale);
+    t.platform().keyDown(*w.skinbutton(0), 'W', ShiftMask::Control);
+    ASSERT_TRUE(watch.visible());
+    EXPECT_NEAR(watch.left() + watch.width() * kScale, w.width() - 8, 1e-6);
+
+    const double left = watch.left(), top = watch.top();
+    ASSERT_TRUE(t.platform().mouseDown(watch, MouseButton::Left, 50, 300));
+    ASSERT_TRUE(t.platform().mouseMove(watch, 40, 310, MouseButton::Left));
+    EXPECT_EQ(watch.left(), left - 10 * kScale);
+    EXPECT_EQ(watch.top(), top + 10 * kScale);
 }
 
 } // namespace

@@ -61,11 +61,11 @@ TEST(InterfaceScale, TheProgramsPanelsAreDrawnAtItAndKeepTheirNumbers)
     MainWindow& w = game.w();
     const double scale = 3840.0 / 1366;
     EXPECT_NEAR(w.interfaceScale(), scale, 1e-6);
-    for (const Control* panel : {&w.Picture5, &w.Picture1, &w.Picture6}) {
+    for (const Control* panel : {&w.Picture5, &w.Picture1, &w.Picture6, &w.Beobachtung}) {
         EXPECT_TRUE(panel->followsInterfaceScale()) << panel->name().toStdString();
         EXPECT_NEAR(panel->drawnScale(), scale, 1e-6);
     }
-    for (const Control* inside : {&w.Command1, &w.Text1, &w.Label5, &w.cmdInfo, &w.Label8})
+    for (const Control* inside : {&w.Command1, &w.Text1, &w.Label5, &w.cmdInfo, &w.Label8, &w.Beobachtungsliste})
         EXPECT_NEAR(inside->drawnScale(), scale, 1e-6) << inside->name().toStdString();
     const Control* const others[] = {&w.Picture2, &w.Spielstand(0), &w.Background, &w.bild, &w.varbutton,
                                      w.skinbutton(1)};
