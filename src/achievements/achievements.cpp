@@ -73,6 +73,9 @@ void grantAchievement(Game& g, const QString& id)
     w.Picture4.setPicture(achievementPicture(g, getField(1, entry)));
     w.Label3.setCaption(getField(2, entry));
     w.Label4.setCaption(getField(3, entry));
+    const QString told = w.Label4.caption().isEmpty() ? w.Label3.caption()
+                                                      : w.Label3.caption() + QStringLiteral(" – ") + w.Label4.caption();
+    g.aids.log.add(MessageLog::Kind::Achievement, told);
     const QString flag = getField(4, entry);
     if (isNumber(flag)) {
         const int n = int(roundToLong(std::clamp(toNumber(flag), -1.0, 1001.0)));

@@ -9,7 +9,7 @@ struct Game;
 
 // Places (and with withStyle styles) the box; factor 0 stands for 1.
 void layoutAchievementBox(Game& g, float factor, bool withStyle);
-// "achi": shows the achievement of the id and sets its flag.
+// "achi": shows the achievement of the id and sets its flag; its heading and text go into the message log.
 void grantAchievement(Game& g, const QString& id);
 // Tick of achievementtimer: hides the box.
 void achievementTimerTick(Game& g);

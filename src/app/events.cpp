@@ -4,7 +4,9 @@
 #include "app/events.h"
 
 #include "achievements/achievements.h"
+#include "app/keyboardplay.h"
 #include "app/keys.h"
+#include "app/screenreader.h"
 #include "app/startup.h"
 #include "data/errors.h"
 #include "game/game.h"
@@ -86,11 +88,18 @@ bool reportError(Game& g, const RuntimeError& error)
 void dispatchMainEvent(Game& g, Control* control, const Event& event, const EventExtension* extension)
 {
     if (event.type == EventType::KeyDown) {
-        if (extension && extension->key && extension->key(g, control, event))
+        if ((extension && extension->key && extension->key(g, control, event)) || windowKeyPressed(g, control, event)) {
+            g.frmMain.takeEvent();
             return;
-        if (windowKeyPressed(g, control, event))
-            return;
+        }
     }
+    if (event.type == EventType::KeyUp) {
+        if (windowKeyReleased(g, control, event))
+            g.frmMain.takeEvent();
+        return;
+    }
+    if (event.type == EventType::MouseMove || event.type == EventType::MouseDown || event.type == EventType::MouseUp)
+        pointerForKeyboardPlay(g, control, event);
     if (!control) {
         if (event.type == EventType::MouseMove)
             pointerMoved(g, nullptr, event.x, event.y);
@@ -129,6 +138,17 @@ bool atBoundary(Game& g, const std::function<void()>& action)
     }
 }
 
+void afterEvents(Game& g)
+{
+    if (!g.aids.followed || g.platform.ending())
+        return;
+    atBoundary(g, [&] {
+        keepHighlight(g);
+        describeForScreenReader(g);
+    });
+}
+
+// A pointer move changes nothing that keyboard play or a screen reader shows.
 void wireEvents(Game& g, const EventExtension* extension)
 {
     auto after = [&g, extension] {
@@ -137,11 +157,15 @@ void wireEvents(Game& g, const EventExtension* extension)
     };
     g.frmMain.setHandler([&g, extension, after](Control* control, const Event& event) {
         atBoundary(g, [&] { dispatchMainEvent(g, control, event, extension); });
+        if (event.type != EventType::MouseMove)
+            afterEvents(g);
         after();
     });
     g.xtra.setHandler([&g, extension, after](Control*, const Event& event) {
-        if (event.type == EventType::MenuClick && extension && extension->menuEntry)
+        if (event.type == EventType::MenuClick && extension && extension->menuEntry) {
             atBoundary(g, [&] { extension->menuEntry(g, event.menuEntry); });
+            afterEvents(g);
+        }
         after();
     });
 }
@@ -156,5 +180,7 @@ bool startGame(Game& g, const EventExtension* extension)
     // game goes on, as it does for every later place.
     g.startingUp = false;
     const bool going = atBoundary(g, [&] { startFirstPlace(g); });
-    return going && (!g.state.devMode || atBoundary(g, [&] { sayWhenEditsCannotBeStored(g); }));
+    const bool told = going && (!g.state.devMode || atBoundary(g, [&] { sayWhenEditsCannotBeStored(g); }));
+    afterEvents(g);
+    return told;
 }

@@ -35,4 +35,8 @@ bool startGame(Game& g, const EventExtension* extension = nullptr);
 bool atBoundary(Game& g, const std::function<void()>& action);
 
 // Hands one event of frmMain (control nullptr: the window itself) to its procedure, without the boundary.
+// A key that the game answered is taken (Form::takeEvent): the window's own widgets do not see it.
 void dispatchMainEvent(Game& g, Control* control, const Event& event, const EventExtension* extension = nullptr);
+// What follows every event but a pointer move, at the boundary: the highlight of keyboard play and what
+// a screen reader is told are brought up to the game (app/keyboardplay.h, app/screenreader.h).
+void afterEvents(Game& g);

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "scene/scene.h"
 #include "script/interpreter.h"
+#include "script/textduration.h"
 #include "skin/layout.h"
 #include "skin/skinbuilder.h"
 #include "toolkit/picture.h"
@@ -82,6 +83,7 @@ void buildWindow(Game& g)
     setDeveloperMode(g);
     const QString skin = skinName(g);
     g.state.currentSkin = skin;
+    loadTextDuration(g);
     const QString skinFile = QStringLiteral("\\skins\\") + skin + QStringLiteral(".fim");
     loadSkinFile(g, skinFile, 0, true, false);
     applyBildEntry(g, skin);

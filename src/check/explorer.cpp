@@ -84,6 +84,7 @@ Explorer::Explorer(const CommandTable& commands, const GameFiles& files, const G
     : files_(files), known_(known), options_(options), platform_(std::make_unique<ExplorationPlatform>()),
       game_(std::make_unique<Game>(*platform_, commands, folder)), store_(facts)
 {
+    game_->aids.followed = false; // no player reads or highlights anything here
 }
 
 Explorer::~Explorer() = default;

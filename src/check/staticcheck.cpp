@@ -11,6 +11,7 @@
 #include "data/gamepath.h"
 #include "data/profile.h"
 #include "game/game.h"
+#include "scene/names.h"
 #include "scene/scene.h"
 #include "script/interpreter.h"
 #include "skin/layout.h"
@@ -200,6 +201,21 @@ void checkKeys(const Place& p)
     }
 }
 
+// A screen reader and the save chooser call things by their names; an object without one is called by its
+// picture's file name, which seldom says what it is.
+void checkNames(const Place& p)
+{
+    for (int n = 1; n <= p.images; ++n) {
+        const QString image = QStringLiteral("Image") + QString::number(n);
+        if (!trimBlanks(p.files.scriptValue(p.id, QStringLiteral("Name") + QString::number(n))).isEmpty())
+            continue;
+        p.findings.warning(at(p, image), QStringLiteral("Das Objekt hat keinen Namen (Name%1); wer ohne Bild spielt, hört "
+                                                        "es „%2“ genannt.")
+                                             .arg(n)
+                                             .arg(pictureName(p.files.scriptValue(p.id, image), n)));
+    }
+}
+
 void checkActions(const Place& p)
 {
     for (int n : p.clickable) {
@@ -277,6 +293,7 @@ void checkPlace(const GameFiles& files, Findings& findings, ScriptChecks& script
         return; // a place known by its picture only: no objects, no scripts
     buildObjects(p, builder);
     checkKeys(p);
+    checkNames(p);
     checkActions(p);
     checkUnloadRules(p, scripts.facts);
     checkMusic(p);

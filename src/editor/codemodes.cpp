@@ -41,6 +41,11 @@ QString selectedImageKey(Game& g)
     return numbered(u"Image", g.state.selectedImage);
 }
 
+QString selectedNameKey(Game& g)
+{
+    return numbered(u"Name", g.state.selectedImage);
+}
+
 // The picture file of the selected Image: field 9 of its entry.
 QString selectedPicture(Game& g)
 {
@@ -212,6 +217,32 @@ constexpr CodeMode kModes[] = {
                   .description = [](Game&, const EntryWrite& write) {
                       return QStringLiteral("Sonderaktion %1 gespeichert").arg(write.key);
                   }},
+    },
+    // The names players hear and read (scene/names.h). An empty name is stored as such: the object is called
+    // by its picture again, the place by its id.
+    {
+        .mode = CodePanelMode::Name,
+        .menuEntry = u"mnuName",
+        .title = readFrom(imageTitle),
+        .subtitle = text(u"Name des Objekts"),
+        .code = readFrom(storedEntry),
+        .storeCaption = text(u"eintragen"),
+        .entry = {.section = kPlace,
+                  .key = readFrom(selectedNameKey),
+                  .description = [](Game& g, const EntryWrite&) {
+                      return QStringLiteral("Name von Image %1 gespeichert").arg(g.state.selectedImage);
+                  }},
+        .closesPanel = true,
+    },
+    {
+        .mode = CodePanelMode::Ortsname,
+        .menuEntry = u"mnuOrtsname",
+        .title = readFrom(placeTitle),
+        .subtitle = text(u"Name des Ortes"),
+        .code = readFrom(storedEntry),
+        .storeCaption = text(u"eintragen"),
+        .entry = {.section = kPlace, .key = text(u"Name"), .description = savedOnPlace},
+        .closesPanel = true,
     },
     // Opened by codebutton, which leaves the panel where it lies among the other controls.
     {

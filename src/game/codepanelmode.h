@@ -15,4 +15,6 @@ enum class CodePanelMode : uint8_t {
     Musik,       // the place's background music
     Sonder,      // a named script of the section "Sonderaktionen"
     Direkt,      // runs the code instead of writing it
+    Name,        // the name of selectedImage, Name<n>
+    Ortsname,    // the place's name, Name
 };

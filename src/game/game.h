@@ -9,6 +9,7 @@
 
 #include "data/gamestate.h"
 #include "game/mainwindow.h"
+#include "game/playeraids.h"
 #include "game/trace.h"
 #include "toolkit/platform.h"
 
@@ -27,6 +28,9 @@ struct EndProgram {
 
 struct Game {
     Game(Platform& platform, const CommandTable& commands, QString programFolder, QString commandLine = {});
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
 
     Platform& platform;
     const CommandTable& commands; // the script language's words, read by the interpreter
@@ -37,6 +41,7 @@ struct Game {
     MenuForm xtra;
     std::shared_ptr<EditorState> editor; // developer mode's own state for the run (editor/editorstate.h)
     std::shared_ptr<HintSession> hints;  // the hint key's own state for the run (check/hintkey.h)
+    PlayerAids aids; // keyboard play, the screen reader, the message log and Textdauer (game/playeraids.h)
 
     int scriptDepth = 0;   // nesting of running scripts, to stop a script that starts itself without end
     const ScriptOrigin* scriptOrigin = nullptr; // the entry the innermost running script that has one was read

@@ -214,7 +214,8 @@ PopupMenu aktionsmenü()
              {"mnuVerschieben", "Verschieben-Menü einblenden"},
              {"mnuAktionscode", "Aktionscode bearbeiten"},
              {"mnuImagecode", "Imagecode bearbeiten"},
-             {"mnuImagedel", "Image löschen"}}};
+             {"mnuImagedel", "Image löschen"},
+             {"mnuName", "Namen bearbeiten"}}};
 }
 
 PopupMenu codemenü()
@@ -224,7 +225,8 @@ PopupMenu codemenü()
              {"mnusonder", "Sonderaktionen bearbeiten"},
              {"mnumusik", "Hintergrundmusik bearbeiten"},
              {"mnuunload", "Unload bearbeiten"},
-             {"mnuonload", "Onload bearbeiten"}}};
+             {"mnuonload", "Onload bearbeiten"},
+             {"mnuOrtsname", "Ortsnamen bearbeiten"}}};
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "data/writeplace.h"
 #include "game/game.h"
 #include "saves/savefile.h"
+#include "scene/names.h"
 #include "toolkit/picture.h"
 #include "toolkit/platform.h"
 
@@ -53,8 +54,9 @@ Picture wasteBin(const Game& g)
     return drawnWasteBin();
 }
 
-// When a used slot was saved, in German notation, at which place and, when the player took any, how many
-// hints: "Gespeichert am 07.03.2025 um 14:05 Uhr, Ort 04, 3 Tipps". A free slot tells nothing.
+// When a used slot was saved, in German notation, at which place (by its name, a place without one by its
+// id) and, when the player took any, how many hints: "Gespeichert am 07.03.2025 um 14:05 Uhr, Ort Der
+// Bergsee, 3 Tipps". A free slot tells nothing.
 QString slotToolTip(const Game& g, int k)
 {
     const QString file = saveSlotPath(g, k + 1);
@@ -71,7 +73,7 @@ QString slotToolTip(const Game& g, int k)
         return tip + QStringLiteral(", lässt sich aber gerade nicht lesen"); // loading it says why
     }
     if (!place.isEmpty())
-        tip += QStringLiteral(", Ort ") + place;
+        tip += QStringLiteral(", Ort ") + placeName(g.scriptFile(), place);
     if (const int hints = savedHintCount(file); hints > 0)
         tip += QStringLiteral(", ") + QString::number(hints) + (hints == 1 ? QStringLiteral(" Tipp") : QStringLiteral(" Tipps"));
     return tip;

@@ -4,6 +4,8 @@
 #include "data/errors.h"
 #include "game/game.h"
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace {
@@ -38,8 +40,15 @@ int statusDisplayTime(const QString& text, int16_t seconds)
     return automatic >= 1000 ? automatic : automatic + 1000;
 }
 
+int statusDisplayTime(const Game& g, const QString& text, int16_t seconds)
+{
+    const double time = double(statusDisplayTime(text, seconds)) * g.aids.textDuration;
+    return std::max(1, roundToLong(std::min(time, double(INT32_MAX))));
+}
+
 void showStatus(Game& g, const QString& text, int16_t seconds)
 {
+    g.aids.log.add(MessageLog::Kind::Status, text);
     Control* line = g.frmMain.skinlabel(1);
     if (!line)
         return; // a skin without labels has no status line
@@ -56,7 +65,7 @@ void showStatus(Game& g, const QString& text, int16_t seconds)
 
     // Disabled and enabled again, so the time counts from now even while an earlier text is showing.
     Control& timer = g.frmMain.Timer1;
-    timer.setInterval(statusDisplayTime(text, seconds));
+    timer.setInterval(statusDisplayTime(g, text, seconds));
     timer.setEnabled(false);
     timer.setEnabled(true);
 }

@@ -196,6 +196,12 @@ void Control::setToolTip(const QString& v)
         changed(Property::ToolTip);
 }
 
+void Control::setAccessible(const AccessibleText& v)
+{
+    if (assign(accessible_, v))
+        changed(Property::Accessible);
+}
+
 void Control::setCentred(bool v)
 {
     if (assign(centred_, v))

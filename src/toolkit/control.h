@@ -22,7 +22,27 @@ enum class Property {
     Geometry, Caption, Text, Font, Visible, Enabled, BackColor, ForeColor, BorderStyle, Appearance,
     Picture, Drawing, Stretch, AutoRedraw, AutoSize, Pointer, ToolTip, Tag, Alignment, Transparent,
     ListItems, FileList, Timer, MediaUrl, MediaState, Volume, Loop, ListIndex,
-    TextSpans, Cursor, Choices, InterfaceScale,
+    TextSpans, Cursor, Choices, InterfaceScale, Accessible, Frames,
+};
+
+// What a control is to a screen reader, where the game says more than its kind: the backend shows a control
+// of the role Default as the toolkit shows its kind.
+enum class AccessRole {
+    Default,
+    Hidden,     // not there for a screen reader: a decoration, an object that does nothing, an empty slot
+    Place,      // the place area, which holds the place's objects
+    Object,     // an object of the place that does something: a button inside the place
+    Button,     // something else to press, such as a filled inventory slot
+    StatusLine, // the status line: its texts are announced as they come
+    Dialog,     // a panel that asks for a choice, such as the save chooser
+    Alert,      // a box that tells something for a while, such as the achievement box
+};
+
+struct AccessibleText {
+    AccessRole role = AccessRole::Default;
+    QString name;        // empty: what the kind shows (a button's caption, a label's text)
+    QString description; // what the control is for
+    bool operator==(const AccessibleText&) const = default;
 };
 
 enum class Unit { Pixel, Twip };
@@ -144,6 +164,8 @@ public:
     void setTransparent(bool v);
     bool multiLine() const { return multiLine_; }
     void setMultiLine(bool v) { multiLine_ = v; }
+    const AccessibleText& accessible() const { return accessible_; }
+    void setAccessible(const AccessibleText& v);
 
     // Text box: the looks of stretches of its text, the cursor, and the choices it offers at the cursor. A
     // new text keeps the cursor inside it; spans and choices are the game's to renew.
@@ -249,6 +271,7 @@ private:
     QList<TextSpan> spans_;
     qsizetype cursor_ = 0;
     TextChoices choices_;
+    AccessibleText accessible_;
     Picture picture_;
     QImage drawing_;
     bool stretch_ = false, autoRedraw_ = false, autoSize_ = false;

@@ -10,7 +10,9 @@ enum class EventType {
     DoubleClick,
     MouseDown,       // button, shift, x, y
     MouseMove,       // button, shift, x, y
+    MouseUp,         // button, shift, x, y: a button other than the left let go (the left one makes a Click)
     KeyDown,         // keyCode, shift
+    KeyUp,           // keyCode, shift: a key let go (never for the repeats of a key held down)
     Tick,            // a timer fell due
     PlayStateChange, // state: the new play state of a media player
     MenuClick,       // a popup menu entry was chosen; menuEntry names it
@@ -37,6 +39,7 @@ constexpr int Alt = 4;
 // The Windows virtual-key codes that games and the window compare. A letter or digit key is its capital's
 // character code ('A', '0').
 namespace KeyCode {
+constexpr int Tab = 9;
 constexpr int Return = 13;
 constexpr int Escape = 27;
 constexpr int Left = 37;
@@ -50,6 +53,8 @@ constexpr int F7 = F1 + 6;
 constexpr int F9 = F1 + 8;
 constexpr int F11 = F1 + 10;
 constexpr int F12 = F1 + 11;
+constexpr int Plus = 187;  // "+", on the main keys or the keypad
+constexpr int Minus = 189; // "-", on the main keys or the keypad
 }
 
 struct Event {

@@ -5,6 +5,7 @@
 #include "data/errors.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -128,6 +129,8 @@ void Form::remove(Control& control)
         observer_->controlRemoving(control);
     if (focus_ == &control)
         setFocus(nullptr);
+    if (std::erase(frames_, &control))
+        notifyForm(Property::Frames);
     std::erase(zOrder_, &control);
     std::erase(loaded_, &control);
     std::erase_if(controls_, [&](const auto& c) { return c.get() == &control; });
@@ -223,15 +226,31 @@ void Form::setFocus(Control* control)
         observer_->focusChanged(control);
 }
 
+void Form::setFrames(std::vector<const Control*> controls, int32_t colour)
+{
+    if (frames_ == controls && frameColour_ == colour)
+        return;
+    frames_ = std::move(controls);
+    frameColour_ = colour;
+    notifyForm(Property::Frames);
+}
+
 void Form::setObserver(FormObserver* observer) { observer_ = observer; }
 
-// The handler is copied first: a handler may replace itself while it runs.
-void Form::raise(Control* control, const Event& event)
+// The handler is copied first: a handler may replace itself while it runs. An event raised while another is
+// handled says for itself whether it was taken.
+bool Form::raise(Control* control, const Event& event)
 {
     if (!handler_)
-        return;
+        return false;
+    struct Restore {
+        bool& taken;
+        bool outer;
+        ~Restore() { taken = outer; }
+    } restore{taken_, std::exchange(taken_, false)};
     const Handler handler = handler_;
     handler(control, event);
+    return taken_;
 }
 
 void Form::notifyChanged(Control& control, Property property)

@@ -21,7 +21,7 @@ public:
     virtual void controlRemoving(Control& control) = 0;
     virtual void controlChanged(Control& control, Property property) = 0;
     virtual void formChanged(Property property) = 0; // the form's own caption, colours, font, pointer, visibility, size,
-                                                      // BorderStyle: whether it is windowed
+                                                      // BorderStyle: whether it is windowed; Frames
     virtual void zOrderChanged(Control* container) = 0;
     virtual void focusChanged(Control* control) = 0;
     // The form is being destroyed; its controls still exist, and nothing is notified after this.
@@ -93,13 +93,23 @@ public:
     Control* focus() const { return focus_; }
     void setFocus(Control* control);
 
+    // Frames drawn over the form around some of its controls, in one colour (red + 256 * green + 65536 *
+    // blue): the highlight of keyboard play and the shown hotspots. They belong to no control and change
+    // nothing the game reads; a control that goes takes its frame with it.
+    const std::vector<const Control*>& frames() const { return frames_; }
+    int32_t frameColour() const { return frameColour_; }
+    void setFrames(std::vector<const Control*> controls, int32_t colour);
+
     void setObserver(FormObserver* observer);
     FormObserver* observer() const { return observer_; }
 
     using Handler = std::function<void(Control* control, const Event& event)>;
     void setHandler(Handler handler) { handler_ = std::move(handler); }
-    // Hands an event to the handler; control is nullptr for events of the form itself.
-    void raise(Control* control, const Event& event);
+    // Hands an event to the handler; control is nullptr for events of the form itself. True when the handler
+    // took it (takeEvent): the backend then gives it to nothing else, such as a widget's own use of a key.
+    bool raise(Control* control, const Event& event);
+    // For the handler: the event it handles is the game's alone.
+    void takeEvent() { taken_ = true; }
 
     // For Control's setters.
     void notifyChanged(Control& control, Property property);
@@ -122,6 +132,9 @@ private:
     double interfaceScale_ = 1;
     double width_ = 1366, height_ = 768;
     Control* focus_ = nullptr;
+    std::vector<const Control*> frames_;
+    int32_t frameColour_ = 0;
     FormObserver* observer_ = nullptr;
     Handler handler_;
+    bool taken_ = false;
 };

@@ -1,5 +1,6 @@
 // Platform: what the game needs of the system around its forms. Message boxes, the clipboard, the screen,
-// running pending events, sleeping, sound effects, popup menus and ending the program. The Qt backend
+// running pending events, sleeping, sound effects, popup menus, a list to read, what a screen reader is told
+// and ending the program. The Qt backend
 // (toolkit/qt) implements it over the real window; the headless backend (toolkit/headless) over a virtual
 // clock, for tests. A platform also mirrors the forms that are attached to it.
 #pragma once
@@ -10,6 +11,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -56,6 +58,17 @@ public:
     // Asks for a line of text with OK and Cancel, starting from `value`; nothing when the user cancels.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& value) = 0;
 
+    // Told of every message box as it comes up, before it is shown (the game's message log listens); one
+    // listener at a time, none to stop.
+    using BoxListener = std::function<void(const QString& text, int buttons, const QString& title)>;
+    void setBoxListener(BoxListener listener) { boxListener_ = std::move(listener); }
+
+    // A list of texts for the player to read, scroll and close (with Escape), modal, the last one chosen;
+    // a screen reader reads it as a list.
+    virtual void showList(const QString& title, const QStringList& items) = 0;
+    // Tells a screen reader, if one follows the game, a text to speak now; nothing shows.
+    virtual void announce(const QString& text) = 0;
+
     virtual void clearClipboard() = 0;
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() const = 0;
@@ -87,4 +100,15 @@ public:
     // True once the end is requested (by endProgram or by closing the window): no further event comes, so
     // nothing may wait on one.
     virtual bool ending() const = 0;
+
+protected:
+    // For the backends' messageBox.
+    void tellBoxShown(const QString& text, int buttons, const QString& title) const
+    {
+        if (boxListener_)
+            boxListener_(text, buttons, title);
+    }
+
+private:
+    BoxListener boxListener_;
 };

@@ -24,14 +24,15 @@ using namespace checktest;
 const QStringList kFinishable{
     "[Start]", "Start=cflg%1%0",
     "[01]", "Hintergrundmusik=lied.mp3", "Onload=wenn|bflag-|1|extrBegrüßung|mesgWieder da.", "Unload=801%2;802%4",
-    "Image1=" + image(), "Aktion1=lade02",
-    "Image2=" + image("b.png"), "Aktion2=Mult3;inv+Schlüssel;unlo%2%801;playklick",
-    "Image3=" + image(), "Aktion3=Mult2;cflg%1%+;wenn|cflag>1|1|extrWurf|mesgPlatsch.",
-    "Image4=" + image(), "Aktion4=Mult2;inv+Kiesel;unlo%4%802",
+    "Image1=" + image(), "Name1=Weg zur Hütte", "Aktion1=lade02",
+    "Image2=" + image("b.png"), "Name2=Schlüssel", "Aktion2=Mult3;inv+Schlüssel;unlo%2%801;playklick",
+    "Image3=" + image(), "Name3=Stein",
+    "Aktion3=Mult2;cflg%1%+;wenn|cflag>1|1|extrWurf|mesgPlatsch.",
+    "Image4=" + image(), "Name4=Kiesel", "Aktion4=Mult2;inv+Kiesel;unlo%4%802",
     "[02]", "Onload=intr%1%mesgTropf.%2%mesgTropf, tropf.",
-    "Image1=" + image(), "Aktion1=Mult2;int-;lade01",
-    "Image2=" + image("b.png"), "Aktion2=wenn|bflag+|5|extrTürAuf|mesgDie Tür ist verschlossen.",
-    "Image3=" + image(), "Aktion3=plvi#film#False#extrNachDemFilm",
+    "Image1=" + image(), "Name1=Weg zurück", "Aktion1=Mult2;int-;lade01",
+    "Image2=" + image("b.png"), "Name2=Tür", "Aktion2=wenn|bflag+|5|extrTürAuf|mesgDie Tür ist verschlossen.",
+    "Image3=" + image(), "Name3=Film", "Aktion3=plvi#film#False#extrNachDemFilm",
     "Itemsuche=item2%Schlüssel%5%True%mesgDie Tür springt auf.",
     "[Sonderaktionen]", "Begrüßung=Mult2;bflg%1%True;txco0000FF", "Wurf=wenn|aflag-|1|achiWerfer|mesgSchon wieder.",
     "NachDemFilm=wenn|devmode||mesgEntwickler|skinzwei", "TürAuf=wenn|itmch|Kiesel|ende|Mult2;wait1;ende",
@@ -216,8 +217,9 @@ TEST(Exploration, PlacesWhoseOnloadsLoadEachOtherAreMetWhilePlaying)
 
 TEST(Exploration, AFaultTheStaticChecksFoundIsNotReportedAgainWhenPlayingMeetsIt)
 {
-    CheckGame game({"[01]", "Image1=" + image(), "Aktion1=lade02", "[02]", "Image1=" + image("weg.png"), "Aktion1=ende",
-                    "Image2=" + image("fort.png"), "Aktion2=ende", "Image3=" + image(), "Aktion3=Mult2;xyzw;ende"},
+    CheckGame game({"[01]", "Image1=" + image(), "Name1=Weg", "Aktion1=lade02", "[02]", "Image1=" + image("weg.png"),
+                    "Name1=Weg", "Aktion1=ende", "Image2=" + image("fort.png"), "Name2=Fort", "Aktion2=ende",
+                    "Image3=" + image(), "Name3=Befehl", "Aktion3=Mult2;xyzw;ende"},
                    {"01", "02"});
     const CheckReport report = explored(game);
 

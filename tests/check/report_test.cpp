@@ -14,8 +14,9 @@ using namespace checktest;
 // A game with one error (a missing sound), a dead end (the lever locks the door for good) and an end.
 CheckReport lockedGame()
 {
-    CheckGame game({"[01]", "Image1=" + image(), "Aktion1=Mult2;bflg%9%True;playknarz", "Image2=" + image("b.png"),
-                    "Aktion2=wenn|bflag-|9|lade02|mesgZu.", "[02]", "Image1=" + image(), "Aktion1=ende"},
+    CheckGame game({"[01]", "Image1=" + image(), "Name1=Hebel", "Aktion1=Mult2;bflg%9%True;playknarz",
+                    "Image2=" + image("b.png"), "Name2=Tür", "Aktion2=wenn|bflag-|9|lade02|mesgZu.", "[02]",
+                    "Image1=" + image(), "Name1=Ausgang", "Aktion1=ende"},
                    {"01", "02"});
     return game.check(true);
 }

@@ -11,8 +11,8 @@ namespace {
 
 using namespace checktest;
 
-// A place 01 whose one object ends the game: the base every case changes.
-const QStringList kBase{"[01]", "Image1=" + image(), "Aktion1=ende"};
+// A place 01 whose one object, named, ends the game: the base every case changes.
+const QStringList kBase{"[01]", "Image1=" + image(), "Name1=Ausgang", "Aktion1=ende"};
 
 // The base with place 01's Aktion1 replaced.
 QStringList withAction(const QString& action, const QStringList& more = {})

@@ -26,6 +26,14 @@ Event pointerEvent(EventType type, int button, int shift, double x, double y)
     return event;
 }
 
+Event keyEvent(EventType type, int keyCode, int shift)
+{
+    Event event = makeEvent(type);
+    event.keyCode = keyCode;
+    event.shift = shift;
+    return event;
+}
+
 // A window delivers input only to a control that can be seen and used, and only where its containers can.
 bool reachable(const Control& control)
 {
@@ -73,6 +81,7 @@ std::optional<QString> HeadlessPlatform::inputBox(const QString& prompt, const Q
 
 int HeadlessPlatform::messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title)
 {
+    tellBoxShown(text, buttons, title);
     boxes_.push_back(ShownBox{text, buttons, icon, title, std::exchange(errorPlace_, std::nullopt)});
     if (!duringBoxes_.empty()) {
         const std::function<void()> events = std::move(duringBoxes_.front());
@@ -240,10 +249,41 @@ bool HeadlessPlatform::keyDown(Control& control, int keyCode, int shift)
 {
     if (!reachable(control))
         return false;
-    Event event = makeEvent(EventType::KeyDown);
-    event.keyCode = keyCode;
-    event.shift = shift;
-    raiseEvent(control, event);
+    raiseEvent(control, keyEvent(EventType::KeyDown, keyCode, shift));
+    return true;
+}
+
+bool HeadlessPlatform::keyUp(Control& control, int keyCode, int shift)
+{
+    if (!reachable(control))
+        return false;
+    raiseEvent(control, keyEvent(EventType::KeyUp, keyCode, shift));
+    return true;
+}
+
+bool HeadlessPlatform::keyDown(Form* form, int keyCode, int shift)
+{
+    Form* target = form ? form : (forms_.empty() ? nullptr : forms_.front());
+    if (!target)
+        return false;
+    raiseEvent(*target, keyEvent(EventType::KeyDown, keyCode, shift));
+    return true;
+}
+
+bool HeadlessPlatform::keyUp(Form* form, int keyCode, int shift)
+{
+    Form* target = form ? form : (forms_.empty() ? nullptr : forms_.front());
+    if (!target)
+        return false;
+    raiseEvent(*target, keyEvent(EventType::KeyUp, keyCode, shift));
+    return true;
+}
+
+bool HeadlessPlatform::mouseUp(Control& control, int button, double x, double y, int shift)
+{
+    if (!reachable(control))
+        return false;
+    raiseEvent(control, pointerEvent(EventType::MouseUp, button, shift, x, y));
     return true;
 }
 

@@ -34,6 +34,10 @@ public:
         QString form; // the owning form's name
         QString menu; // the menu's name
     };
+    struct ShownList {
+        QString title;
+        QStringList items;
+    };
 
     HeadlessPlatform();
     ~HeadlessPlatform() override;
@@ -46,6 +50,10 @@ public:
     int errorBox(const QString& text, const RuntimeError& error, const QString& title) override;
     // Takes the next queued input (answerNextInput); without one the user cancels. Every question is recorded.
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& value) override;
+    // Records the list; it closes at once, as the player's Escape would close it.
+    void showList(const QString& title, const QStringList& items) override { lists_.push_back({title, items}); }
+    // Records what a screen reader would be told.
+    void announce(const QString& text) override { announcements_.append(text); }
     void clearClipboard() override { clipboard_.clear(); }
     void setClipboardText(const QString& text) override { clipboard_ = text; }
     QString clipboardText() const override { return clipboard_; }
@@ -97,6 +105,9 @@ public:
     void clearBoxes() { boxes_.clear(); }
 
     const std::vector<PlayedSound>& sounds() const { return sounds_; }
+    const std::vector<ShownList>& lists() const { return lists_; }
+    const QStringList& announcements() const { return announcements_; }
+    void clearAnnouncements() { announcements_.clear(); }
 
     void setScreenPixels(int width, int height);
     // The folder the game is told to put pictures into; "" (the default) says the system names none.
@@ -127,6 +138,12 @@ public:
     bool mouseMove(Control* control, double x, double y, int button = MouseButton::None, int shift = 0);
     bool mouseMove(Form& form, double x, double y, int button = MouseButton::None, int shift = 0);
     bool keyDown(Control& control, int keyCode, int shift = 0);
+    bool keyUp(Control& control, int keyCode, int shift = 0);
+    // A key over the form itself, where no control has the keyboard focus (nullptr: the first attached form).
+    bool keyDown(Form* form, int keyCode, int shift = 0);
+    bool keyUp(Form* form, int keyCode, int shift = 0);
+    // A button other than the left let go (the left one makes a click).
+    bool mouseUp(Control& control, int button, double x = 0, double y = 0, int shift = 0);
     // Raises an event without asking whether a window would deliver it.
     void raiseEvent(Control& control, const Event& event);
     void raiseEvent(Form& form, const Event& event);
@@ -171,6 +188,8 @@ private:
     QString picturesFolder_;
     std::vector<PlayedSound> sounds_;
     std::vector<ShownPopup> popups_;
+    std::vector<ShownList> lists_;
+    QStringList announcements_;
     std::deque<QString> popupChoices_;
     bool ended_ = false;
     int exitStatus_ = 0;

@@ -1,5 +1,7 @@
 #include "toolkit/qt/controlwidgets.h"
 
+#include "toolkit/colour.h"
+
 #include <QCloseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -151,6 +153,36 @@ void ImageView::paintEvent(QPaintEvent*)
     }
     if (control_->borderStyle() == 1)
         paintBorder(painter, rect(), control_->appearance());
+}
+
+FramesOverlay::FramesOverlay(const Form& form, std::function<QWidget*(const Control&)> widgetOf, QWidget* window)
+    : QWidget(window), form_(form), widgetOf_(std::move(widgetOf))
+{
+    setObjectName(QStringLiteral("frames"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+// A line of the colour between two dark ones, so that the frame shows on light and on dark pictures alike.
+void FramesOverlay::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    const QColor colour = colourFromNumber(form_.frameColour());
+    for (const Control* control : form_.frames()) {
+        const QWidget* framed = widgetOf_(*control);
+        if (!framed || !framed->isVisible())
+            continue;
+        const QRect around = QRect(framed->mapTo(parentWidget(), QPoint(0, 0)), framed->size()).adjusted(-5, -5, 5, 5);
+        painter.setPen(QPen(QColor(20, 20, 20), 1));
+        painter.drawRect(around);
+        painter.drawRect(around.adjusted(4, 4, -4, -4));
+        painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(around.adjusted(2, 2, -2, -2));
+    }
 }
 
 PictureBoxView::PictureBoxView(Control& control, QWidget* parent) : QWidget(parent), control_(&control)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "toolkit/control.h"
+#include "toolkit/form.h"
 
 #include <QPixmap>
 #include <QProxyStyle>
@@ -54,6 +55,20 @@ private:
     Control* control_;
     QPixmap scaled_; // the stretched picture at the widget's size, made when first painted
     qint64 scaledKey_ = 0;
+};
+
+// Draws the form's frames (Form::frames) over the whole window, around the widgets of their controls; the
+// pointer passes through it.
+class FramesOverlay : public QWidget {
+public:
+    FramesOverlay(const Form& form, std::function<QWidget*(const Control&)> widgetOf, QWidget* window);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const Form& form_;
+    std::function<QWidget*(const Control&)> widgetOf_;
 };
 
 class PictureBoxView : public QWidget {

@@ -29,6 +29,7 @@ bool FormView::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         return mouseEvent(widget, control, event);
     case QEvent::KeyPress:
+    case QEvent::KeyRelease:
         return keyEvent(widget, control, event);
     default:
         return false;
@@ -66,7 +67,12 @@ bool FormView::mouseEvent(QWidget* widget, Control* control, QEvent* event)
         pressedWidget_ = nullptr;
         break;
     case QEvent::MouseButtonRelease:
-        if (mouse->button() != Qt::LeftButton || pressedWidget_ != widget)
+        if (mouse->button() != Qt::LeftButton) {
+            e.type = EventType::MouseUp;
+            e.button = buttonCode(mouse->button());
+            break;
+        }
+        if (pressedWidget_ != widget)
             return false;
         pressedWidget_ = nullptr;
         if (!widget->rect().contains(mouse->position().toPoint()))
@@ -84,7 +90,8 @@ bool FormView::mouseEvent(QWidget* widget, Control* control, QEvent* event)
 }
 
 // Keys go to the control that has the keyboard focus (the window when none has it), once: Qt hands an
-// unused key on to the parent widgets, which must not see it again.
+// unused key on to the parent widgets, which must not see it again. A key the game took goes no further: a
+// Tab of keyboard play must not move Qt's focus as well. A key held down repeats its press, not its release.
 bool FormView::keyEvent(QWidget* widget, Control* control, QEvent* event)
 {
     QWidget* focus = QApplication::focusWidget();
@@ -94,14 +101,15 @@ bool FormView::keyEvent(QWidget* widget, Control* control, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     Event e;
-    e.type = EventType::KeyDown;
+    e.type = event->type() == QEvent::KeyRelease ? EventType::KeyUp : EventType::KeyDown;
     e.keyCode = virtualKeyCode(key->key());
     e.shift = shiftMask(key->modifiers());
     e.autoRepeat = key->isAutoRepeat();
-    if (e.keyCode == 0)
+    if (e.keyCode == 0 || (e.type == EventType::KeyUp && e.autoRepeat))
         return false;
-    deliver(control, e);
-    return false;
+    bool taken = false;
+    platform_.deliver([&] { taken = form_.raise(control, e); });
+    return taken;
 }
 
 // The window system asks to close the window; the form's handler decides what that means (the game asks

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -111,6 +112,7 @@ void FormView::syncAll(View& view)
         Property::Geometry, Property::Caption, Property::Text,     Property::Font,      Property::BackColor,
         Property::BorderStyle, Property::Picture, Property::Pointer, Property::ToolTip, Property::Alignment,
         Property::ListItems, Property::Enabled, Property::Timer,    Property::Visible,   Property::TextSpans,
+        Property::Accessible,
     };
     syncing_ = true;
     for (Property p : kAll)
@@ -142,6 +144,8 @@ void FormView::sync(View& view, Property property)
             box->contentChanged();
         if (auto* image = dynamic_cast<ImageView*>(w))
             image->update();
+        if (overlay_ && std::find(form_.frames().begin(), form_.frames().end(), &c) != form_.frames().end())
+            overlay_->update();
         break;
     case Property::Caption:
         if (auto* button = dynamic_cast<QPushButton*>(w))
@@ -179,6 +183,11 @@ void FormView::sync(View& view, Property property)
         break;
     case Property::Visible:
         w->setVisible(c.visible());
+        if (overlay_ && std::find(form_.frames().begin(), form_.frames().end(), &c) != form_.frames().end())
+            overlay_->update();
+        break;
+    case Property::Accessible:
+        syncAccessible(view);
         break;
     case Property::Enabled:
         syncEnabled(view);
@@ -266,6 +275,23 @@ void FormView::syncColours(View& view)
     default:
         // Buttons keep the look of the desktop's buttons, as the toolkit's standard buttons do.
         break;
+    }
+}
+
+// The screen reader reads the name and description the model gives; a control whose role changed may have
+// come into a list or gone from one (an object that now does something, a slot emptied).
+void FormView::syncAccessible(View& view)
+{
+    const AccessibleText& accessible = view.control->accessible();
+    QWidget* w = view.widget;
+    if (w->accessibleName() != accessible.name)
+        w->setAccessibleName(accessible.name);
+    if (w->accessibleDescription() != accessible.description)
+        w->setAccessibleDescription(accessible.description);
+    if (view.role != accessible.role) {
+        view.role = accessible.role;
+        accessibleOrderPending_ = true;
+        postPending();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/qt/formview.h"
 
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/codeedit.h"
 #include "toolkit/qt/controlwidgets.h"
 #include "toolkit/qt/formview_p.h"
@@ -22,6 +23,9 @@ FormView::FormView(QtPlatform& platform, Form& form)
     // The window itself holds the keyboard focus until the game or the player gives it to a control, so that
     // no button answers a key at start.
     window_->setFocusPolicy(Qt::StrongFocus);
+    markAccessible(window_.get(), this);
+    overlay_ = new FramesOverlay(form_, [this](const Control& c) { return widgetOf(c); }, window_.get());
+    announcer_ = makeAnnouncer(window_.get());
     syncForm();
     for (Control* c : form.controls())
         build(*c);
@@ -56,6 +60,8 @@ FormView::~FormView()
 }
 
 QWidget* FormView::window() const { return window_.get(); }
+
+QWidget* FormView::framesOverlay() const { return overlay_.data(); }
 
 QWidget* FormView::widgetOf(const Control& control) const
 {
@@ -147,6 +153,7 @@ void FormView::registerWidget(View& view)
     w->installEventFilter(this);
     w->setMouseTracking(true);
     w->setAttribute(Qt::WA_NoMousePropagation);
+    markAccessible(w, this);
 }
 
 // Starting the media framework takes longer than building the whole window, so the players are made once the
@@ -251,6 +258,8 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent)
         return list;
     }
     case ControlKind::Image:
+        // No click and no Tab of the window's own gives an image the focus; keyboard play gives it to the
+        // object it highlights, so that a screen reader follows the highlight.
         return new ImageView(control, parent);
     case ControlKind::PictureBox: {
         auto* box = new PictureBoxView(control, parent);
@@ -310,6 +319,23 @@ void FormView::controlAdded(Control& control)
     build(control);
     placeInStack(control);
 }
+
+void FormView::pressFromScreenReader(QWidget* widget)
+{
+    Control* control = controlOf(widget);
+    if (!control)
+        return;
+    Event press;
+    if (control->kind() == ControlKind::PictureBox) {
+        press.type = EventType::DoubleClick;
+    } else {
+        press.type = EventType::MouseDown;
+        press.button = MouseButton::Left;
+    }
+    deliver(control, press);
+}
+
+void FormView::announce(const QString& text) { announceThrough(announcer_, text); }
 
 void FormView::controlRemoving(Control& control)
 {

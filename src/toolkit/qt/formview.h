@@ -6,8 +6,9 @@
 // is never shown.
 //
 // formview.cpp builds and removes the widgets, formsync.cpp brings them up to every change of the model,
-// formwindow.cpp looks after the window as a whole (the stacking order, its frame, the focus), and
-// forminput.cpp hands the input back.
+// formwindow.cpp looks after the window as a whole (the stacking order, its frame, the focus, the frames the
+// model draws over it), and forminput.cpp hands the input back. What a screen reader reads of the widgets
+// is accessibility.cpp's.
 #pragma once
 
 #include "toolkit/form.h"
@@ -44,8 +45,18 @@ public:
     // Stops every timer and player: the program is ending.
     void shutDown();
     // Brings what the widgets follow only once per turn of the event loop up to the model: the z-order of
-    // the containers whose order changed, and the window's font.
+    // the containers whose order changed, the window's font, and what a screen reader lists.
     void applyPending();
+
+    // The control a widget of this view shows; nullptr for any other widget.
+    Control* controlOfWidget(const QObject* widget) const { return controlsByWidget_.value(const_cast<QObject*>(widget)); }
+    // The widget over the whole window that draws the model's frames (shown only while there are any).
+    QWidget* framesOverlay() const;
+    // A screen reader pressed the widget's control: an object is clicked as the left button clicks it, a
+    // slot double-clicked.
+    void pressFromScreenReader(QWidget* widget);
+    // Tells a screen reader the text (the window's notification).
+    void announce(const QString& text);
 
     void controlAdded(Control& control) override;
     void controlRemoving(Control& control) override;
@@ -74,6 +85,7 @@ private:
     void syncTimer(View& view);
     void syncList(View& view);
     void syncEnabled(View& view);
+    void syncAccessible(View& view);
     void placeChildren(Control& container);
     void rescale(const Control* root);
     void placeInStack(Control& control);
@@ -86,6 +98,8 @@ private:
     void deliver(Control* control, const Event& event);
     void qtFocusChanged(QWidget* now);
     void closeRequested();
+    void syncFrames();
+    void keepFramesOnTop();
 
     QtPlatform& platform_;
     Form& form_;
@@ -97,6 +111,9 @@ private:
     std::vector<Control*> restacks_;  // containers whose z-order changed (nullptr: the window itself)
     bool windowFontPending_ = false;
     bool pendingPosted_ = false;
+    QPointer<QWidget> overlay_;       // draws the form's frames
+    QPointer<QWidget> announcer_;     // what a screen reader is told
+    bool accessibleOrderPending_ = false; // a control's role changed: the screen reader reads the lists again
     bool mediaStarted_ = false;       // the media players are made (see startMedia)
     bool mediaScheduled_ = false;
     static constexpr int kLatestMediaStart = 2000; // ms after the window is made

@@ -16,4 +16,5 @@ struct FormView::View {
     QTimer* timer = nullptr;
     std::unique_ptr<MediaView> media;
     bool mediaToCome = false; // a media player whose real player is not made yet
+    AccessRole role = AccessRole::Default; // the role the screen reader was last shown
 };

@@ -4,6 +4,7 @@
 #include "toolkit/qt/formview.h"
 
 #include "toolkit/colour.h"
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/controlwidgets.h"
 #include "toolkit/qt/inputmapping.h"
 #include "toolkit/qt/qtplatform.h"
@@ -32,6 +33,29 @@ void FormView::placeInStack(Control& control)
         }
     }
     w->raise();
+    if (!control.container())
+        keepFramesOnTop();
+}
+
+// The frames lie over everything the window holds.
+void FormView::keepFramesOnTop()
+{
+    if (overlay_ && overlay_->isVisible())
+        overlay_->raise();
+}
+
+void FormView::syncFrames()
+{
+    if (!overlay_)
+        return;
+    if (form_.frames().empty()) {
+        overlay_->hide();
+        return;
+    }
+    overlay_->setGeometry(window_->rect());
+    overlay_->show();
+    overlay_->raise();
+    overlay_->update();
 }
 
 // A place change brings every object to the front, one after the other; the widgets follow once, with the
@@ -65,6 +89,13 @@ void FormView::applyPending()
     restacks_.clear();
     for (Control* container : containers)
         restack(container);
+    if (accessibleOrderPending_) {
+        accessibleOrderPending_ = false;
+        accessibleChildrenChanged(window_.get());
+        for (const Control* c : form_.controls())
+            if (c->accessible().role == AccessRole::Place)
+                accessibleChildrenChanged(widgetOf(*c));
+    }
 }
 
 void FormView::restack(Control* container)
@@ -73,6 +104,8 @@ void FormView::restack(Control* container)
         if (QWidget* w = widgetOf(*c))
             w->raise();
     }
+    if (!container)
+        keepFramesOnTop();
 }
 
 void FormView::formChanged(Property property)
@@ -98,6 +131,10 @@ void FormView::formChanged(Property property)
     if (property == Property::InterfaceScale) {
         platform_.setInterfaceScale(form_.interfaceScale());
         rescale(nullptr);
+        return;
+    }
+    if (property == Property::Frames) {
+        syncFrames();
         return;
     }
     syncForm();
@@ -148,6 +185,8 @@ void FormView::syncFrame()
     }
     if (window_->size() != size)
         window_->setFixedSize(size);
+    if (overlay_ && overlay_->isVisible())
+        overlay_->setGeometry(window_->rect());
     if (!windowed && window_->geometry().topLeft() != screen.topLeft())
         window_->setGeometry(QRect(screen.topLeft(), size));
 }

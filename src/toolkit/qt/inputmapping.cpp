@@ -34,6 +34,8 @@ int virtualKeyCode(int qtKey)
     case Qt::Key_Down: return KeyCode::Down;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
+    case Qt::Key_Plus: return KeyCode::Plus;
+    case Qt::Key_Minus: return KeyCode::Minus;
     default: return 0;
     }
 }

@@ -1,6 +1,7 @@
 #include "toolkit/qt/qtplatform.h"
 
 #include "data/errors.h"
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/controlwidgets.h"
 #include "toolkit/qt/formview.h"
 #include "toolkit/qt/interfacescale.h"
@@ -9,6 +10,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
@@ -29,8 +34,10 @@ QtPlatform::QtPlatform()
 {
     // Room for the pixmaps of a few places' objects, so that a place seen before is not converted again.
     QPixmapCache::setCacheLimit(64 * 1024);
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QApplication::setStyle(new VisibleFocusStyle(new InterfaceScaleStyle(QApplication::style()->name())));
+        installGameAccessibility();
+    }
     setApplicationInterfaceScale(1.0);
     if (qGuiApp) {
         QObject::connect(
@@ -162,6 +169,7 @@ int QtPlatform::messageBox(const QString& text, int buttons, MsgIcon icon, const
 {
     if (endRequested_)
         return closingResult(buttons);
+    tellBoxShown(text, buttons, title);
     handBack();
     QMessageBox box(dialogParent());
     box.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
@@ -207,6 +215,49 @@ std::optional<QString> QtPlatform::inputBox(const QString& prompt, const QString
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();
+}
+
+// ---- the list to read, the screen reader
+
+// The list opens at its last entry, the newest; Escape or "Schließen" closes it.
+void QtPlatform::showList(const QString& title, const QStringList& items)
+{
+    if (endRequested_)
+        return;
+    handBack();
+    QDialog dialog(dialogParent());
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QListWidget(&dialog);
+    list->setAccessibleName(title);
+    list->addItems(items);
+    list->setCurrentRow(int(items.size()) - 1);
+    list->setWordWrap(true);
+    // Larger than the desktop's lists: the list is there for players who read slowly.
+    QFont font = list->font();
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    list->setFont(font);
+    list->setSpacing(3);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* close = buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    close->setAutoDefault(false);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (QWidget* parent = dialogParent())
+        dialog.resize(parent->width() * 2 / 3, parent->height() * 2 / 3);
+    logMessageBox(title, items.join(u'\n'));
+    list->setFocus();
+    dialog.exec();
+}
+
+void QtPlatform::announce(const QString& text)
+{
+    if (endRequested_)
+        return;
+    for (const auto& view : views_)
+        if (view->window()->isVisible())
+            view->announce(text);
 }
 
 // ---- clipboard, screen, time

@@ -28,6 +28,8 @@ public:
     int messageBox(const QString& text, int buttons, MsgIcon icon, const QString& title) override;
     using Platform::messageBox;
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& value) override;
+    void showList(const QString& title, const QStringList& items) override;
+    void announce(const QString& text) override;
     void clearClipboard() override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() const override;
