@@ -43,6 +43,8 @@
 #                                         # a signal, 124: still running); not in $(...): the program is a
 #                                         # child of the test's shell only
 #     e2e_start_sound_server              # a sound server of the test's own with one null sink; sets PULSE_SERVER
+#     e2e_start_accessibility             # a session bus of the test's own with the accessibility bus behind it,
+#                                         # for the program started afterwards; tests/e2e/accessible.py reads it
 #     e2e_start_recording                 # records what the program plays (8000 Hz mono, 16-bit) into
 #     e2e_stop_recording                  #   $E2E_TMP/recording.raw until stopped
 #     e2e_fail "message"                  # ends the test as failed, with the program's output
@@ -64,9 +66,11 @@
 #
 # Screen coordinates are pixels of the virtual screen; the program's window covers it from the top left.
 # The program's pictures folder (where F12 puts screenshots) is $E2E_TMP/pictures, never the user's own; its
-# data folder (the user's folder for a game, where the saves of a read-only game go) is $E2E_TMP/data.
-# Needs Xvfb, xdotool, xprop, ImageMagick, openbox and wmctrl, and for the sound tests pulseaudio and its
-# utilities (scripts/install-deps installs them).
+# data folder (the user's folder for a game, where the saves of a read-only game and the player's settings
+# go) is $E2E_TMP/data.
+# Needs Xvfb, xdotool, xprop, ImageMagick, openbox and wmctrl, for the sound tests pulseaudio and its
+# utilities, and for the screen reader's tests dbus, at-spi2-core and python3-pyatspi (scripts/install-deps
+# installs them).
 
 set -uo pipefail
 
@@ -75,6 +79,7 @@ E2E_XVFB_PID=""
 E2E_PID=""
 E2E_SOUND_PID=""
 E2E_RECORD_PID=""
+E2E_BUS_PID=""
 E2E_SCREEN_W=0
 E2E_SCREEN_H=0
 E2E_STATUS=""
@@ -153,6 +158,7 @@ e2e_cleanup() {
         kill "$E2E_SOUND_PID" 2>/dev/null
         wait "$E2E_SOUND_PID" 2>/dev/null
     fi
+    e2e_stop_accessibility
     if [ -n "$E2E_TMP" ] && [ -z "${E2E_KEEP:-}" ]; then
         rm -rf "$E2E_TMP"
     elif [ -n "$E2E_TMP" ]; then
@@ -644,6 +650,54 @@ e2e_start_sound_server() {
     e2e_until 60 _e2e_sound_server_answers && { e2e_log "sound server $E2E_SOUND_PID at $PULSE_SERVER"; return 0; }
     cat "$dir/server.log" >&2
     e2e_fail "the sound server does not answer"
+}
+
+# ---- the screen reader's side
+
+# A session bus of the test's own, with a home and a runtime folder of its own, so that the accessibility
+# bus it starts on demand (at-spi2-core's launcher, with its registry) is the test's alone. The program
+# started afterwards tells it what its window holds, as it does for a desktop's screen reader
+# (QT_LINUX_ACCESSIBILITY_ALWAYS_ON: Qt asks no desktop setting whether one runs), and accessible.py, run
+# with the same DBUS_SESSION_BUS_ADDRESS, reads it.
+e2e_start_accessibility() {
+    local dir="$E2E_TMP/a11y"
+    for tool in dbus-daemon /usr/bin/python3; do
+        command -v "$tool" >/dev/null || e2e_fail "$tool is missing (bash scripts/install-deps)"
+    done
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || e2e_fail "python3-pyatspi is missing (bash scripts/install-deps)"
+    mkdir -p "$dir/home" "$dir/runtime" && chmod 700 "$dir/runtime"
+    : >"$dir/address"
+    HOME="$dir/home" XDG_RUNTIME_DIR="$dir/runtime" \
+        dbus-daemon --session --nofork --print-address=9 9>"$dir/address" >"$dir/bus.log" 2>&1 &
+    E2E_BUS_PID=$!
+    _e2e_bus_ready() {
+        kill -0 "$E2E_BUS_PID" 2>/dev/null || { cat "$dir/bus.log" >&2; e2e_fail "the session bus did not start"; }
+        grep -q 'unix:' "$dir/address" 2>/dev/null
+    }
+    e2e_until 60 _e2e_bus_ready || e2e_fail "the session bus gave no address"
+    export DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$dir/address")"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    e2e_log "session bus $E2E_BUS_PID at $DBUS_SESSION_BUS_ADDRESS"
+}
+
+# The bus and what it started (the accessibility bus's launcher, its own bus and its registry), by their ids.
+e2e_stop_accessibility() {
+    [ -n "$E2E_BUS_PID" ] || return 0
+    local pids="$E2E_BUS_PID" next="$E2E_BUS_PID" parent children
+    while [ -n "$next" ]; do
+        children=""
+        for parent in $next; do children="$children $(ps -o pid= --ppid "$parent" 2>/dev/null)"; done
+        next="$(echo $children)"
+        pids="$pids $next"
+    done
+    kill $pids 2>/dev/null
+    wait "$E2E_BUS_PID" 2>/dev/null
+    E2E_BUS_PID=""
+}
+
+# Runs accessible.py with a mode and its arguments; its output goes to the test's.
+e2e_accessible() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/accessible.py" "$@"
 }
 
 # Records the null sink into $E2E_TMP/recording.raw: signed 16-bit little-endian samples, 8000 a second.

@@ -249,6 +249,9 @@ void QtPlatform::showList(const QString& title, const QStringList& items)
     logMessageBox(title, items.join(u'\n'));
     list->setFocus();
     dialog.exec();
+    // The game's window takes the keys again, also where no window manager gives it back its focus.
+    if (QWidget* parent = dialogParent())
+        parent->activateWindow();
 }
 
 void QtPlatform::announce(const QString& text)
