@@ -116,6 +116,16 @@ TEST_F(ChooserTest, AUsedSlotsToolTipCountsTheHints)
     EXPECT_TRUE(t.w().Spielstand(2).toolTip().startsWith("Gespeichert am ")) << "the rest stays as it was";
 }
 
+// The place a slot was saved at goes by its name in the tool tip, as players call it.
+TEST_F(ChooserTest, AUsedSlotsToolTipNamesThePlaceByItsName)
+{
+    ChooserWorld t;
+    t.saved({3});
+    t.folder.write("data/skript.txt", "[01]\r\n[04]\r\nName=Der Bergsee\r\n");
+    ASSERT_TRUE(t.clickMenu(3));
+    EXPECT_TRUE(t.w().Spielstand(2).toolTip().endsWith(" Uhr, Ort Der Bergsee")) << t.w().Spielstand(2).toolTip().toStdString();
+}
+
 TEST_F(ChooserTest, ThePanelIsCentredOverBild)
 {
     struct Case {
