@@ -16,9 +16,11 @@ struct Game;
 class Control;
 struct Event;
 
-// Tab, Shift+Tab and Enter; H pressed and let go. True when the key was the game's.
+// Tab (direction 1) and Shift+Tab (-1): the highlight on the next target. True: the key was the game's.
 bool moveHighlight(Game& g, int direction);
+// Enter: what the highlighted target does. False when nothing is highlighted: the key is the window's.
 bool activateHighlight(Game& g);
+// H (byKey) or the middle button pressed (shown) and let go.
 void showHotspots(Game& g, bool byKey, bool shown);
 
 // Pointer events of the window and its controls: a real move lets the highlight go; the middle button

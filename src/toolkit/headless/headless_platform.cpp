@@ -261,24 +261,6 @@ bool HeadlessPlatform::keyUp(Control& control, int keyCode, int shift)
     return true;
 }
 
-bool HeadlessPlatform::keyDown(Form* form, int keyCode, int shift)
-{
-    Form* target = form ? form : (forms_.empty() ? nullptr : forms_.front());
-    if (!target)
-        return false;
-    raiseEvent(*target, keyEvent(EventType::KeyDown, keyCode, shift));
-    return true;
-}
-
-bool HeadlessPlatform::keyUp(Form* form, int keyCode, int shift)
-{
-    Form* target = form ? form : (forms_.empty() ? nullptr : forms_.front());
-    if (!target)
-        return false;
-    raiseEvent(*target, keyEvent(EventType::KeyUp, keyCode, shift));
-    return true;
-}
-
 bool HeadlessPlatform::mouseUp(Control& control, int button, double x, double y, int shift)
 {
     if (!reachable(control))

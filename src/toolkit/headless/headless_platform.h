@@ -139,9 +139,6 @@ public:
     bool mouseMove(Form& form, double x, double y, int button = MouseButton::None, int shift = 0);
     bool keyDown(Control& control, int keyCode, int shift = 0);
     bool keyUp(Control& control, int keyCode, int shift = 0);
-    // A key over the form itself, where no control has the keyboard focus (nullptr: the first attached form).
-    bool keyDown(Form* form, int keyCode, int shift = 0);
-    bool keyUp(Form* form, int keyCode, int shift = 0);
     // A button other than the left let go (the left one makes a click).
     bool mouseUp(Control& control, int button, double x = 0, double y = 0, int shift = 0);
     // Raises an event without asking whether a window would deliver it.
