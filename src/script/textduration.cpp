@@ -1,10 +1,11 @@
 #include "script/textduration.h"
 
-#include "data/gamepath.h"
 #include "data/profile.h"
 #include "data/userfolder.h"
 #include "game/game.h"
 #include "script/status.h"
+
+#include <QDir>
 
 #include <array>
 #include <optional>
@@ -53,8 +54,7 @@ double nextStep(double factor, int steps)
 // leaves the factor for this run only.
 void keepTextDuration(const Game& g, double factor)
 {
-    const QString folder = userGameFolder(g.programFolder);
-    if (ensureGameFolder(folder).isEmpty())
+    if (!QDir().mkpath(userGameFolder(g.programFolder)))
         return;
     writeIni(playerSettingsFile(g), kOptions, kTextDuration, textDurationText(factor));
 }
@@ -63,7 +63,7 @@ void keepTextDuration(const Game& g, double factor)
 
 QString playerSettingsFile(const Game& g)
 {
-    return userGameFolder(g.programFolder) + QStringLiteral("/einstellungen.ini");
+    return userGameFolder(g.programFolder) + QStringLiteral("\\einstellungen.ini");
 }
 
 QString textDurationText(double factor)

@@ -20,7 +20,8 @@ void loadTextDuration(Game& g);
 // status line says the new factor. A factor between two steps goes to the next step in that direction.
 void changeTextDuration(Game& g, int steps);
 
-// The player's settings file for the game: einstellungen.ini in the user's folder for it.
+// The player's settings file for the game, as a path of the profile functions: einstellungen.ini in the
+// user's folder for it.
 QString playerSettingsFile(const Game& g);
 // A factor as the game writes it: "1,5", "2".
 QString textDurationText(double factor);

@@ -43,13 +43,13 @@ struct DurationWorld : OwnDataFolder, ItemWorld {
     void settings(const QString& value)
     {
         QDir().mkpath(userGameFolder(folder.path()));
-        QFile file(playerSettingsFile(g()));
+        QFile file(userGameFolder(folder.path()) + "/einstellungen.ini");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(("[Optionen]\r\nTextdauer=" + value + "\r\n").toLatin1());
     }
     QString kept()
     {
-        QFile file(playerSettingsFile(g()));
+        QFile file(userGameFolder(folder.path()) + "/einstellungen.ini");
         return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
     }
     bool key(int keyCode, int shift = 0)
