@@ -75,7 +75,11 @@ class Events:
                 return
         except Exception:
             pass
-        fail(what() if callable(what) else what)
+        try:
+            message = what() if callable(what) else what
+        except Exception as e:
+            message = str(e)
+        fail(message)
 
     def announced_since(self, start):
         return " | ".join(self.announced[start:])
@@ -130,11 +134,15 @@ def of_role(parent, role):
     return [c for c in children(parent) if role_of(c) == role]
 
 
+class Changing(Exception):
+    """What a check looks for is being rebuilt (a place change, a skin switch): look again."""
+
+
 def place(frame):
     """The place: the group of the window that holds the place's objects."""
     groups = [c for c in of_role(frame, pyatspi.ROLE_PANEL) if c.description == "Bild des Ortes"]
     if len(groups) != 1:
-        fail("the window holds %d places: %s" % (len(groups), [name(g) for g in groups]))
+        raise Changing("the window holds %d places: %s" % (len(groups), [name(g) for g in groups]))
     return groups[0]
 
 
@@ -149,7 +157,7 @@ def slot_names(frame):
 def status_line(frame):
     bars = of_role(frame, pyatspi.ROLE_STATUS_BAR)
     if len(bars) != 1:
-        fail("the window holds %d status lines" % len(bars))
+        raise Changing("the window holds %d status lines" % len(bars))
     return bars[0]
 
 
@@ -370,6 +378,13 @@ def check_walkthrough(caption):
 
 
 def main():
+    try:
+        run()
+    except Changing as e:
+        fail(str(e))
+
+
+def run():
     if len(sys.argv) < 3:
         fail("usage: accessible.py tree|reader|walkthrough <caption> [game folder]")
     mode, caption = sys.argv[1], sys.argv[2]
