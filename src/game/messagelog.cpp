@@ -5,8 +5,9 @@
 void MessageLog::add(Kind kind, const QString& text)
 {
     // One line each: a message's line breaks become blanks, so the list shows it whole.
+    static const QRegularExpression kLineBreaks(QStringLiteral("[\\r\\n]+"));
     QString line = text;
-    line.replace(QRegularExpression(QStringLiteral("[\\r\\n]+")), QStringLiteral(" "));
+    line.replace(kLineBreaks, QStringLiteral(" "));
     line = line.trimmed();
     if (line.isEmpty())
         return;
