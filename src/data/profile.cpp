@@ -283,6 +283,25 @@ QString readIniUncut(const QString& file, const QString& section, const QString&
     return wholeValueIn(loadForReading(file).get(), section, key);
 }
 
+TextEncoding profileEncoding(const QString& file)
+{
+    const std::shared_ptr<const IniFile> ini = loadForReading(file);
+    return ini ? ini->encoding() : IniFile().encoding();
+}
+
+std::optional<QString> firstUnstorable(QStringView text, TextEncoding encoding)
+{
+    if (encoding != TextEncoding::Windows1252)
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        if (!fitsWindows1252(text.sliced(i, length)))
+            return text.sliced(i, length).toString();
+        i += length - 1;
+    }
+    return std::nullopt;
+}
+
 ProfileSnapshot::ProfileSnapshot(const QString& file) : ini_(loadForReading(file)) {}
 
 QString ProfileSnapshot::readIni(const QString& section, const QString& key) const

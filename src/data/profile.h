@@ -28,6 +28,8 @@
 // that is a link is written where the link leads.
 #pragma once
 
+#include "textfile.h"
+
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -55,6 +57,13 @@ QStringList readIniSectionNames(const QString& file);
 // The value as stored, whole: readIni without the 254-character cut. The editor shows an author's longer
 // script entire, so that storing it again does not cut it; the game's readers still see 254 characters.
 QString readIniUncut(const QString& file, const QString& section, const QString& key);
+
+// The encoding the file is written in, and a write keeps: Windows-1252 for a file that is not there yet.
+TextEncoding profileEncoding(const QString& file);
+// The first character of the text that a file of the encoding cannot hold (a write would turn it into "?"),
+// as text (two UTF-16 units for a character beyond U+FFFF); nothing when every one fits. UTF-8 holds every
+// character.
+std::optional<QString> firstUnstorable(QStringView text, TextEncoding encoding);
 
 // Writes the value (nullopt removes the entry). Line breaks end a name or value: what follows is dropped.
 // True when the file holds the entry as asked afterwards (also when it already did); false when the file

@@ -10,7 +10,8 @@ enum class EventType {
     DoubleClick,
     MouseDown,       // button, shift, x, y
     MouseMove,       // button, shift, x, y
-    MouseUp,         // button, shift, x, y: a button other than the left let go (the left one makes a Click)
+    MouseUp,         // button, shift, x, y: a button let go, on the control where it went down (the left one
+                     // after the Click it completes, if it does)
     KeyDown,         // keyCode, shift
     KeyUp,           // keyCode, shift: a key let go (never for the repeats of a key held down)
     Tick,            // a timer fell due

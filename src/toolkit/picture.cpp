@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
 #include <QThreadPool>
 #include <QtEndian>
 #include <algorithm>
@@ -349,3 +350,39 @@ void forgetDecodedPictures()
 }
 
 qint64 decodedPictureBytes() { return decodedFiles().bytes(); }
+
+QSize pictureFileSize(const QString& realPath)
+{
+    QImageReader reader(realPath);
+    return reader.canRead() ? reader.size() : QSize();
+}
+
+// A JPEG is taken as it is, so that copying it loses nothing; what has an alpha channel is laid on white,
+// as JPEG has none.
+std::optional<QByteArray> jpegFileBytes(const QString& realPath)
+{
+    QImageReader reader(realPath);
+    if (!reader.canRead())
+        return std::nullopt;
+    if (reader.format() == "jpeg") {
+        QFile file(realPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll();
+    }
+    const QImage read = reader.read();
+    if (read.isNull())
+        return std::nullopt;
+    QImage flat(read.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    {
+        QPainter painter(&flat);
+        painter.drawImage(0, 0, read);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!flat.save(&buffer, "JPG", 92))
+        return std::nullopt;
+    return bytes;
+}

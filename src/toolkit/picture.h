@@ -10,10 +10,13 @@
 // nothing but copies of files: loading gives what a fresh decode of the file gives.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct Picture {
     QImage image;    // null for the empty picture
@@ -42,6 +45,12 @@ Picture loadPicture(const QString& realPath);
 
 // Loads a pointer from a cursor (.cur), icon or picture file; reads the hot spot of .cur files.
 Pointer loadPointer(const QString& realPath);
+
+// The size of a picture file without decoding it; an empty size when it is no picture.
+QSize pictureFileSize(const QString& realPath);
+// The picture as the bytes of a JPEG file: a JPEG file's own bytes, any other picture (PNG, bitmap)
+// converted; nothing when the file is no readable picture.
+std::optional<QByteArray> jpegFileBytes(const QString& realPath);
 
 // Starts decoding the pictures that are not kept yet on other threads and returns at once; a load of one
 // of them takes what its decode gave (waiting for it if need be) instead of decoding the file again. For

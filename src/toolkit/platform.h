@@ -1,6 +1,6 @@
 // Platform: what the game needs of the system around its forms. Message boxes, the clipboard, the screen,
-// running pending events, sleeping, sound effects, popup menus, a list to read, what a screen reader is told
-// and ending the program. The Qt backend
+// running pending events, sleeping, sound effects, popup menus, a list to read, what a screen reader is told,
+// the editor's file chooser and choice list, and ending the program. The Qt backend
 // (toolkit/qt) implements it over the real window; the headless backend (toolkit/headless) over a virtual
 // clock, for tests. A platform also mirrors the forms that are attached to it.
 #pragma once
@@ -91,6 +91,15 @@ public:
     virtual void playSound(const QString& realPath) = 0;
     // Opens a popup menu of the form owner at the pointer; the choice comes back as a MenuClick event.
     virtual void popupMenu(Form& owner, const PopupMenu& menu) = 0;
+    // A modal file chooser of the toolkit's own (never the desktop's), opened in the start folder (a real
+    // path) and showing the files the filter names ("Bilder (*.jpg *.png)"); a full path typed into its name
+    // box and Enter take that file wherever it lies. The real path of the chosen file, or "" when the chooser
+    // was closed without one.
+    virtual QString chooseFile(const QString& title, const QString& startFolder, const QString& filter) = 0;
+    // A modal list to choose one item from, opened with the item `current` chosen; typing the first
+    // characters of an item chooses it, Enter or a double click takes the chosen one, Escape closes the list.
+    // The index of the item taken, or -1 when none was.
+    virtual int chooseFromList(const QString& title, const QStringList& items, int current) = 0;
     // The form as it looks on the screen now, at its size in pixels; a null image when it cannot be taken.
     virtual QImage windowPicture(const Form& form) const = 0;
     // The user's folder for pictures (where screenshots go); "" when the system names none.

@@ -159,6 +159,26 @@ void HeadlessPlatform::popupMenu(Form& owner, const PopupMenu& menu)
         chooseMenuEntry(owner, choice);
 }
 
+QString HeadlessPlatform::chooseFile(const QString& title, const QString& startFolder, const QString& filter)
+{
+    fileChoosers_.push_back(ShownFileChooser{title, startFolder, filter});
+    if (fileAnswers_.empty())
+        return {};
+    const QString answer = fileAnswers_.front();
+    fileAnswers_.pop_front();
+    return answer;
+}
+
+int HeadlessPlatform::chooseFromList(const QString& title, const QStringList& items, int current)
+{
+    choiceLists_.push_back(ShownChoiceList{title, items, current});
+    if (listAnswers_.empty())
+        return -1;
+    const int answer = listAnswers_.front();
+    listAnswers_.pop_front();
+    return answer >= 0 && answer < items.size() ? answer : -1;
+}
+
 void HeadlessPlatform::chooseMenuEntry(Form& owner, const QString& entry)
 {
     Event event = makeEvent(EventType::MenuClick);

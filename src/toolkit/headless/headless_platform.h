@@ -1,6 +1,7 @@
 // The headless platform: the toolkit's contract without a window, for tests. Time is a virtual clock that
 // only moves when a test (or the game, through processEvents and sleep) moves it; timers tick on it in time
-// order. Message boxes take their answers from a queue that the test fills and record every box shown;
+// order. Message boxes, file choosers and choice lists take their answers from queues that the test fills
+// and record every one shown;
 // sounds, sleeps, popup menus and the end of the program are recorded; media players play nothing, and a
 // test says when their media ends. Helpers raise input events as a real window would deliver them.
 #pragma once
@@ -37,6 +38,16 @@ public:
     struct ShownList {
         QString title;
         QStringList items;
+    };
+    struct ShownFileChooser {
+        QString title;
+        QString startFolder;
+        QString filter;
+    };
+    struct ShownChoiceList {
+        QString title;
+        QStringList items;
+        int current = -1;
     };
 
     HeadlessPlatform();
@@ -75,6 +86,10 @@ public:
     // menu of a real window does.
     void popupMenu(Form& owner, const PopupMenu& menu) override;
     // The form's size, filled with its background colour: what the window would show of an empty form.
+    // Records the chooser and answers with the next queued path; without one it is closed without a file.
+    QString chooseFile(const QString& title, const QString& startFolder, const QString& filter) override;
+    // Records the choice list and answers with the next queued index; without one it is closed (Escape).
+    int chooseFromList(const QString& title, const QStringList& items, int current) override;
     QImage windowPicture(const Form& form) const override;
     QString picturesFolder() const override { return picturesFolder_; }
     void endProgram(int exitStatus) override;
@@ -120,6 +135,13 @@ public:
     // the menu without a choice.
     void chooseNextPopupEntry(const QString& entry) { popupChoices_.push_back(entry); }
 
+    // File choosers: the real path the next one takes ("" closes it without a file).
+    void answerNextFile(const QString& realPath) { fileAnswers_.push_back(realPath); }
+    const std::vector<ShownFileChooser>& fileChoosers() const { return fileChoosers_; }
+    // Choice lists: the index the next one takes (-1 closes it, as Escape does).
+    void answerNextListChoice(int index) { listAnswers_.push_back(index); }
+    const std::vector<ShownChoiceList>& choiceLists() const { return choiceLists_; }
+
     // The media of a playing player reaches its end: it reports MediaEnded, unless it loops. False when the
     // player was not playing.
     bool endMedia(Control& player);
@@ -139,7 +161,8 @@ public:
     bool mouseMove(Form& form, double x, double y, int button = MouseButton::None, int shift = 0);
     bool keyDown(Control& control, int keyCode, int shift = 0);
     bool keyUp(Control& control, int keyCode, int shift = 0);
-    // A button other than the left let go (the left one makes a click).
+    // A button let go over the control where it went down (a window reports it there, wherever the pointer
+    // is by then); for the left button after the click it completes, which click() raises.
     bool mouseUp(Control& control, int button, double x = 0, double y = 0, int shift = 0);
     // Raises an event without asking whether a window would deliver it.
     void raiseEvent(Control& control, const Event& event);
@@ -188,6 +211,10 @@ private:
     std::vector<ShownList> lists_;
     QStringList announcements_;
     std::deque<QString> popupChoices_;
+    std::vector<ShownFileChooser> fileChoosers_;
+    std::deque<QString> fileAnswers_;
+    std::vector<ShownChoiceList> choiceLists_;
+    std::deque<int> listAnswers_;
     bool ended_ = false;
     int exitStatus_ = 0;
 };

@@ -67,24 +67,35 @@ bool FormView::mouseEvent(QWidget* widget, Control* control, QEvent* event)
         pressedWidget_ = nullptr;
         break;
     case QEvent::MouseButtonRelease:
-        if (mouse->button() != Qt::LeftButton) {
-            e.type = EventType::MouseUp;
-            e.button = buttonCode(mouse->button());
-            break;
-        }
-        if (pressedWidget_ != widget)
-            return false;
-        pressedWidget_ = nullptr;
-        if (!widget->rect().contains(mouse->position().toPoint()))
-            return false;
-        e.type = EventType::Click;
-        e.button = MouseButton::Left;
-        break;
+        return mouseReleased(widget, control, mouse, e);
     default:
         e.type = EventType::MouseMove;
         e.button = buttonMask(mouse->buttons());
         break;
     }
+    deliver(control, e);
+    return false;
+}
+
+// A release is reported to the control where the button went down (Qt sends it there) after the click it
+// completes, if it does: a left press and release on the same control. The click may take the control away
+// (a script that loads another place): the release then goes to nobody.
+bool FormView::mouseReleased(QWidget* widget, Control* control, QMouseEvent* mouse, Event e)
+{
+    const bool left = mouse->button() == Qt::LeftButton;
+    const bool click = left && pressedWidget_ == widget && widget->rect().contains(mouse->position().toPoint());
+    if (left && pressedWidget_ == widget)
+        pressedWidget_ = nullptr;
+    if (click) {
+        Event clicked = e;
+        clicked.type = EventType::Click;
+        clicked.button = MouseButton::Left;
+        deliver(control, clicked);
+        if (control && controlOf(widget) != control)
+            return false;
+    }
+    e.type = EventType::MouseUp;
+    e.button = buttonCode(mouse->button());
     deliver(control, e);
     return false;
 }

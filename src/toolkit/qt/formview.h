@@ -26,6 +26,8 @@ class MediaView;
 class QTimer;
 class QWidget;
 class QtPlatform;
+class QMouseEvent;
+struct Event;
 
 class FormView : public QObject, public FormObserver {
     Q_OBJECT
@@ -95,6 +97,7 @@ private:
     Control* controlOf(QObject* widget) const { return controlsByWidget_.value(widget); }
     bool mouseEvent(QWidget* widget, Control* control, QEvent* event);
     bool keyEvent(QWidget* widget, Control* control, QEvent* event);
+    bool mouseReleased(QWidget* widget, Control* control, QMouseEvent* mouse, Event e);
     void deliver(Control* control, const Event& event);
     void qtFocusChanged(QWidget* now);
     void closeRequested();

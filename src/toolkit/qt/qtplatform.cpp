@@ -12,10 +12,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QListWidget>
-#include <QVBoxLayout>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QInputDialog>
 #include <QLabel>
@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QThread>
+#include <QVBoxLayout>
 
 // A session that ends (the player logs out, the machine shuts down) must never wait on the game: the session
 // manager may forbid questions, and a question nobody answers would hold the logout. The game ends at once.
@@ -365,6 +366,10 @@ void QtPlatform::popupMenu(Form& owner, const PopupMenu& menu)
     for (const MenuEntry& entry : menu.entries) {
         if (!entry.visible)
             continue;
+        if (entry.separator) {
+            popup.addSeparator();
+            continue;
+        }
         QAction* action = popup.addAction(entry.caption);
         action->setEnabled(entry.enabled);
         action->setData(entry.name);
@@ -376,6 +381,59 @@ void QtPlatform::popupMenu(Form& owner, const PopupMenu& menu)
     e.type = EventType::MenuClick;
     e.menuEntry = chosen->data().toString();
     owner.raise(nullptr, e);
+}
+
+// ---- the editor's file chooser and choice list
+
+// Qt's own chooser, the same on every desktop, in German like the rest of the game. Its name box takes a
+// whole path: Enter on an existing file accepts it wherever it lies.
+QString QtPlatform::chooseFile(const QString& title, const QString& startFolder, const QString& filter)
+{
+    if (endRequested_)
+        return {};
+    handBack();
+    QFileDialog chooser(dialogParent(), title, startFolder, filter);
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    chooser.setFileMode(QFileDialog::ExistingFile);
+    chooser.setAcceptMode(QFileDialog::AcceptOpen);
+    chooser.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    chooser.setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    chooser.setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    chooser.setLabelText(QFileDialog::Accept, QStringLiteral("Öffnen"));
+    chooser.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    if (chooser.exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = chooser.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+// A list view chooses an item by the first characters typed, as every list does; Enter reaches the dialog's
+// default button, Escape closes the dialog.
+int QtPlatform::chooseFromList(const QString& title, const QStringList& items, int current)
+{
+    if (endRequested_ || items.isEmpty())
+        return -1;
+    handBack();
+    QDialog dialog(dialogParent());
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* list = new QListWidget(&dialog);
+    list->addItems(items);
+    list->setCurrentRow(std::clamp(current, 0, int(items.size()) - 1));
+    list->setMinimumWidth(420);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    list->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return list->currentRow();
 }
 
 void QtPlatform::endProgram(int exitStatus)

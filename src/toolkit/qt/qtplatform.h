@@ -42,6 +42,8 @@ public:
     void sleep(int ms) override;
     void playSound(const QString& realPath) override;
     void popupMenu(Form& owner, const PopupMenu& menu) override;
+    QString chooseFile(const QString& title, const QString& startFolder, const QString& filter) override;
+    int chooseFromList(const QString& title, const QStringList& items, int current) override;
     QImage windowPicture(const Form& form) const override;
     QString picturesFolder() const override;
     void endProgram(int exitStatus) override;
