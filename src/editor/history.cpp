@@ -11,31 +11,32 @@
 #include "toolkit/platform.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHashFunctions>
 #include <QStringDecoder>
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 namespace {
 
-const QString kScriptName = QStringLiteral("\\data\\skript.txt");
-
-std::optional<QByteArray> readScript(const Game& g)
+std::optional<QByteArray> readGameFile(const Game& g, const QString& name)
 {
-    const QString real = resolveGamePath(g.scriptFile(), GamePathUse::Read);
+    const QString real = resolveGamePath(g.path(name), GamePathUse::Read);
     return real.isEmpty() ? std::nullopt : readFileBytes(real);
 }
 
-// The file in one state: its bytes, or nothing when there was no file. A script file that is a link is put
-// back where the link leads, as every editor write goes there, and the link stays; one that leads out of
-// the game is not written (writeplace.h).
-bool writeScript(const Game& g, const std::optional<QByteArray>& bytes)
+// The file in one state: its bytes, or nothing when there was no file. A file that is a link is put back
+// where the link leads, as every editor write goes there, and the link stays; one that leads out of the game
+// is not written (writeplace.h). A folder the file needs is made again (undoing the removal of a place's last
+// picture, say, finds its folder gone).
+bool writeGameFile(const Game& g, const QString& name, const std::optional<QByteArray>& bytes)
 {
-    const WriteTarget target = writeTarget(g.scriptFile());
+    const WriteTarget target = writeTarget(g.path(name), bytes.has_value());
     if (!target.allowed())
-        return false;
+        return !bytes && target.refusal.isEmpty() && !gameFileExists(g.path(name));
     if (!bytes)
-        return QFile::remove(target.path);
+        return !QFileInfo::exists(target.path) || QFile::remove(target.path);
     return writeFileBytes(target.path, *bytes);
 }
 
@@ -49,8 +50,9 @@ QByteArray fingerprint(const std::optional<QByteArray>& bytes)
     return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
 }
 
-// The step from one state of the file to the next: the stretch between their common beginning and end.
-ScriptChange changeBetween(const std::optional<QByteArray>& before, const std::optional<QByteArray>& after)
+// The change from one state of the file to the next: the stretch between their common beginning and end.
+FileChange changeBetween(const QString& file, const std::optional<QByteArray>& before,
+                         const std::optional<QByteArray>& after)
 {
     const QByteArray old = before.value_or(QByteArray());
     const QByteArray now = after.value_or(QByteArray());
@@ -58,7 +60,8 @@ ScriptChange changeBetween(const std::optional<QByteArray>& before, const std::o
     const qsizetype head = std::mismatch(old.cbegin(), old.cbegin() + shorter, now.cbegin()).first - old.cbegin();
     const qsizetype tail =
         std::mismatch(old.crbegin(), old.crbegin() + (shorter - head), now.crbegin()).first - old.crbegin();
-    ScriptChange change;
+    FileChange change;
+    change.file = file;
     change.at = head;
     change.before = old.sliced(head, old.size() - head - tail);
     change.after = now.sliced(head, now.size() - head - tail);
@@ -67,13 +70,13 @@ ScriptChange changeBetween(const std::optional<QByteArray>& before, const std::o
     return change;
 }
 
-// The file with the step's stretch `from` replaced by `to`, or nothing when the state it leads to is no file.
-std::optional<QByteArray> applied(const QByteArray& file, const ScriptChange& step, const QByteArray& from,
+// The file with the change's stretch `from` replaced by `to`, or nothing when the state it leads to is no file.
+std::optional<QByteArray> applied(const QByteArray& file, const FileChange& change, const QByteArray& from,
                                   const QByteArray& to, const QByteArray& target)
 {
     if (target.isEmpty())
         return std::nullopt;
-    return file.left(step.at) + to + file.mid(step.at + from.size());
+    return file.left(change.at) + to + file.mid(change.at + from.size());
 }
 
 QString headerName(QByteArrayView line)
@@ -121,86 +124,168 @@ void dropOldestBeyondBounds(EditHistory& history)
     }
 }
 
-QString outsideChangeText(const QString& refused)
+QString outsideChangeText(const QString& file, const QString& refused)
 {
-    return "Die Datei " + kScriptName +
+    return "Die Datei " + file +
            " wurde seit der letzten Änderung im Editor von einem anderen Programm geändert. Damit diese "
            "Änderung nicht verloren geht, wird nichts " + refused + ".";
 }
 
 enum class Direction { Undo, Redo };
 
+// One file of a step as it stands now and as the step makes it.
+struct Replayed {
+    const FileChange& change;
+    std::optional<QByteArray> current; // the file as it stands; nothing when there is none
+    std::optional<QByteArray> next;    // what the step makes of it
+};
+
+// Whether the file changes touched the section of the place, before or after.
+bool touchesPlace(const std::vector<Replayed>& files, bool undo, const QString& place)
+{
+    if (place.isEmpty())
+        return false;
+    for (const Replayed& r : files) {
+        if (r.change.file.compare(kScriptFileName, Qt::CaseInsensitive) != 0)
+            continue;
+        const QByteArray& present = undo ? r.change.after : r.change.before;
+        const QByteArray& restored = undo ? r.change.before : r.change.after;
+        if (touchesSection(r.current.value_or(QByteArray()), r.change.at, present.size(), place) ||
+            touchesSection(r.next.value_or(QByteArray()), r.change.at, restored.size(), place))
+            return true;
+    }
+    return false;
+}
+
+// Writes each file as the step makes it; when one fails, those written before it go back as they were.
+bool writeAll(Game& g, const std::vector<Replayed>& files, const QString& title)
+{
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (writeGameFile(g, files[i].change.file, files[i].next))
+            continue;
+        for (size_t k = 0; k < i; ++k)
+            writeGameFile(g, files[k].change.file, files[k].current);
+        g.platform.messageBox(withWriteProblem("Die Datei " + files[i].change.file + " konnte nicht geschrieben "
+                                               "werden; sie ist unverändert.", g.path(files[i].change.file)),
+                              MsgButtons::Ok, MsgIcon::Error, title);
+        return false;
+    }
+    return true;
+}
+
+// The place to show after the step: where the step went from or to when it changed places, otherwise the
+// place on screen when the step changed it; "" when none is to be loaded.
+QString placeToShow(Game& g, const EditStep& step, bool undo, const std::vector<Replayed>& files)
+{
+    const QString target = undo ? step.placeBefore : step.placeAfter;
+    if (step.placeBefore != step.placeAfter && !target.isEmpty())
+        return target;
+    const QString place = g.state.currentBild;
+    return touchesPlace(files, undo, place) ? place : QString();
+}
+
 // Takes the newest step of one list back (undo) or makes it again (redo) and moves it to the other list.
 void replay(Game& g, Direction direction)
 {
     const bool undo = direction == Direction::Undo;
-    std::deque<ScriptChange>& from = undo ? editHistory(g).undoSteps : editHistory(g).redoSteps;
-    std::deque<ScriptChange>& to = undo ? editHistory(g).redoSteps : editHistory(g).undoSteps;
+    std::deque<EditStep>& from = undo ? editHistory(g).undoSteps : editHistory(g).redoSteps;
+    std::deque<EditStep>& to = undo ? editHistory(g).redoSteps : editHistory(g).undoSteps;
     const QString title = undo ? QStringLiteral("Rückgängig") : QStringLiteral("Wiederholen");
     if (from.empty()) {
         showStatus(g, undo ? QStringLiteral("Nichts mehr rückgängig zu machen.")
                            : QStringLiteral("Nichts mehr zu wiederholen."), 0);
         return;
     }
-    const ScriptChange& step = from.back();
-    const QByteArray& expected = undo ? step.fileAfter : step.fileBefore;
-    const std::optional<QByteArray> current = readScript(g);
-    if (fingerprint(current) != expected) {
-        g.platform.messageBox(outsideChangeText(undo ? QStringLiteral("rückgängig gemacht")
-                                                     : QStringLiteral("wiederholt")),
-                              MsgButtons::Ok, MsgIcon::Error, title);
-        return;
+    const EditStep& step = from.back();
+    std::vector<Replayed> files;
+    for (const FileChange& change : step.files) {
+        const std::optional<QByteArray> current = readGameFile(g, change.file);
+        if (fingerprint(current) != (undo ? change.fileAfter : change.fileBefore)) {
+            g.platform.messageBox(outsideChangeText(change.file, undo ? QStringLiteral("rückgängig gemacht")
+                                                                      : QStringLiteral("wiederholt")),
+                                  MsgButtons::Ok, MsgIcon::Error, title);
+            return;
+        }
+        const QByteArray& present = undo ? change.after : change.before;
+        const QByteArray& restored = undo ? change.before : change.after;
+        const QByteArray& target = undo ? change.fileBefore : change.fileAfter;
+        Replayed r{change, current, applied(current.value_or(QByteArray()), change, present, restored, target)};
+        if (fingerprint(r.next) != target) {
+            g.platform.messageBox("Die Datei " + change.file + " konnte nicht geschrieben werden; sie ist unverändert.",
+                                  MsgButtons::Ok, MsgIcon::Error, title);
+            return;
+        }
+        files.push_back(std::move(r));
     }
-    const QByteArray& present = undo ? step.after : step.before;
-    const QByteArray& restored = undo ? step.before : step.after;
-    const QByteArray& target = undo ? step.fileBefore : step.fileAfter;
-    const QByteArray file = current.value_or(QByteArray());
-    const std::optional<QByteArray> result = applied(file, step, present, restored, target);
-    if (fingerprint(result) != target || !writeScript(g, result)) {
-        g.platform.messageBox(withWriteProblem("Die Datei " + kScriptName + " konnte nicht geschrieben werden; sie ist "
-                                               "unverändert.", g.scriptFile()),
-                              MsgButtons::Ok, MsgIcon::Error, title);
+    if (!writeAll(g, files, title))
         return;
-    }
-    const QString place = g.state.currentBild;
-    const bool onScreen = !place.isEmpty() &&
-                          (touchesSection(file, step.at, present.size(), place) ||
-                           touchesSection(result.value_or(QByteArray()), step.at, restored.size(), place));
+    const QString place = placeToShow(g, step, undo, files);
     const QString status = (undo ? QStringLiteral("Rückgängig: ") : QStringLiteral("Wiederholt: ")) + step.description;
     to.push_back(std::move(from.back()));
     from.pop_back();
-    if (onScreen)
+    if (!place.isEmpty())
         loadBild(g, place);
     showStatus(g, status, 0);
 }
 
-} // namespace
-
-qsizetype ScriptChange::storedBytes() const
+// The newest step: the steps that were undone can no longer be redone.
+void keepStep(EditHistory& history, EditStep step)
 {
-    // The texts, their fingerprints and the step's own bookkeeping.
-    constexpr qsizetype kStepOverhead = 256;
-    return before.size() + after.size() + description.size() * 2 + fileBefore.size() + fileAfter.size() +
-           kStepOverhead;
-}
-
-bool recordScriptChange(Game& g, const QString& description, const std::function<bool()>& write)
-{
-    const std::optional<QByteArray> before = readScript(g);
-    const bool written = write();
-    const std::optional<QByteArray> after = readScript(g);
-    if (before == after)
-        return written;
-    EditHistory& history = editHistory(g);
-    for (const ScriptChange& undone : history.redoSteps)
+    for (const EditStep& undone : history.redoSteps)
         history.storedBytes -= undone.storedBytes();
     history.redoSteps.clear();
-    ScriptChange step = changeBetween(before, after);
-    step.description = description;
     history.storedBytes += step.storedBytes();
     history.undoSteps.push_back(std::move(step));
     dropOldestBeyondBounds(history);
+}
+
+} // namespace
+
+qsizetype EditStep::storedBytes() const
+{
+    // The texts, their fingerprints and the step's own bookkeeping.
+    constexpr qsizetype kStepOverhead = 256;
+    qsizetype bytes = description.size() * 2 + (placeBefore.size() + placeAfter.size()) * 2 + kStepOverhead;
+    for (const FileChange& f : files)
+        bytes += f.before.size() + f.after.size() + f.fileBefore.size() + f.fileAfter.size() + f.file.size() * 2;
+    return bytes;
+}
+
+bool recordChange(Game& g, const QString& description, const QStringList& files, const std::function<bool()>& write)
+{
+    std::vector<std::optional<QByteArray>> before;
+    for (const QString& file : files)
+        before.push_back(readGameFile(g, file));
+    const QString placeBefore = g.state.currentBild;
+    // A write that loads a place may meet a broken one: what it wrote is still a step of the history.
+    bool written = false;
+    std::exception_ptr failure;
+    try {
+        written = write();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    EditStep step;
+    step.description = description;
+    step.placeBefore = placeBefore;
+    step.placeAfter = g.state.currentBild;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const std::optional<QByteArray> after = readGameFile(g, files[i]);
+        if (after != before[size_t(i)])
+            step.files.push_back(changeBetween(files[i], before[size_t(i)], after));
+    }
+    if (!step.files.empty())
+        keepStep(editHistory(g), std::move(step));
+    if (failure)
+        std::rethrow_exception(failure);
     return written;
+}
+
+
+
+bool recordScriptChange(Game& g, const QString& description, const std::function<bool()>& write)
+{
+    return recordChange(g, description, {kScriptFileName}, write);
 }
 
 void undoScriptChange(Game& g) { replay(g, Direction::Undo); }
