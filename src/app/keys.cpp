@@ -3,6 +3,7 @@
 #include "app/keyboardplay.h"
 #include "app/screenshot.h"
 #include "game/game.h"
+#include "items/inventory.h"
 #include "items/itemuse.h"
 #include "saves/chooser.h"
 #include "script/media.h"
@@ -141,6 +142,7 @@ bool act(Game& g, PlayerKey key)
     // The window's own matters work always; of the game's, the open chooser (modal) only answers Escape.
     if (key == PlayerKey::WindowMode) {
         setWindowed(g, !g.frmMain.windowed());
+        fitInventoryPictures(g);
         return true;
     }
     if (key == PlayerKey::Screenshot) {

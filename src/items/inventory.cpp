@@ -188,6 +188,17 @@ std::optional<QString> paintInventorySlot(Game& g, int slot)
     return problem;
 }
 
+void fitInventoryPictures(Game& g)
+{
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+        Control* box = slotControl(g, slot);
+        const QString entry = g.state.inv[slot];
+        if (!box || entry.isEmpty() || box->drawing().isNull() || box->drawing().size() == box->innerPixelSize())
+            continue;
+        paintStretched(*box, itemPicture(g, entry, tileSize(box)));
+    }
+}
+
 void clearInventory(Game& g)
 {
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {

@@ -28,6 +28,10 @@ void removeInventorySlot(Game& g, int slot);
 // Where the item's picture is missing, the slot shows the item's tile and the result says what is wrong
 // (item and file), for reportMissingItemPictures; nothing is shown to the player here.
 std::optional<QString> paintInventorySlot(Game& g, int slot);
+// After the slots changed their size (the window was made a window or made to cover the screen again): every
+// item painted over its whole slot is painted again at the slot's new size, so that it is neither cut nor
+// small; an item shown at its own picture size stays so.
+void fitInventoryPictures(Game& g);
 // One message box for the items whose pictures are missing, each with its file; nothing when none is.
 void reportMissingItemPictures(Game& g, const QStringList& problems);
 // The developer's "Inventar leeren": every entry empty, every slot without picture and tool tip. bagFull

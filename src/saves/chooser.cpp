@@ -111,7 +111,7 @@ void spielstandClicked(Game& g, int k)
 {
     MainWindow& w = g.frmMain;
     if (k == kCancelButton) {
-        w.Picture2.setVisible(false);
+        closeChooser(g);
         g.state.quitAfterSave = false;
         return;
     }
@@ -170,6 +170,12 @@ void askToQuit(Game& g)
     } else if (answer == MsgResult::No) {
         throw EndProgram{0};
     }
+}
+
+void closeChooser(Game& g)
+{
+    g.frmMain.setFocus(nullptr);
+    g.frmMain.Picture2.setVisible(false);
 }
 
 bool chooserOpen(const Game& g) { return g.frmMain.Picture2.visible(); }

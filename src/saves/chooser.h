@@ -24,6 +24,10 @@ void skinButtonClicked(Game& g, int n);
 // do closing the window, Escape and Ctrl+Q.
 void askToQuit(Game& g);
 
+// Hides the chooser. The keyboard focus goes to the window itself: a button of the chooser that had it would
+// hand it on to the next button of the window (the first menu button, "Beenden"), and a Space meant for
+// nothing would ask to quit.
+void closeChooser(Game& g);
 // The chooser is open. While it is, it is all the player can use: a click elsewhere does nothing, so that
 // "Laden" under an open save chooser cannot turn it into the other one half-way.
 bool chooserOpen(const Game& g);

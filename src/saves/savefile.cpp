@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "items/inventory.h"
 #include "items/itemuse.h"
+#include "saves/chooser.h"
 #include "scene/scene.h"
 #include "script/status.h"
 #include "scene/skinswitch.h"
@@ -169,7 +170,7 @@ void saveGame(Game& g, int slot)
                               MsgButtons::Ok, MsgIcon::Error);
         return;
     }
-    g.frmMain.Picture2.setVisible(false);
+    closeChooser(g);
     showStatus(g, QStringLiteral("Gespeichert"), 2);
     if (g.state.quitAfterSave)
         throw EndProgram{0};
@@ -197,7 +198,7 @@ void loadGame(Game& g, int slot)
         return;
     }
     const ProfileSnapshot& saved = *snapshot;
-    g.frmMain.Picture2.setVisible(false);
+    closeChooser(g);
     const QString skin = saved.readIni(QStringLiteral("Bild"), QStringLiteral("Skin"));
     switchSkin(g, skin.isEmpty() ? g.state.currentSkin : skin, MissingPictures::LeaveToTheCaller);
 

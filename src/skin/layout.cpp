@@ -205,7 +205,7 @@ void refitLayout(Game& g, const DesignFit& before)
     for (Control* c : window.controls()) {
         const Group group = groupOf(*c);
         const QString& tag = c->tag();
-        if (group == Group::None || tag == QStringLiteral("Noscale") ||
+        if (group == Group::None || tag == QStringLiteral("Noscale") || inUnscaledPanel(*c) ||
             (group == Group::Images && tag == QStringLiteral("Achi")))
             continue;
         const ControlShape now = shapeOf(*c);

@@ -48,7 +48,8 @@ double interfaceScaleFor(float factor, QSize playArea);
 void scaleLayout(Game& g, int16_t imagesOnly);
 // Scales every control that the layout scaled from the place where `before` put the design to where it lies
 // now, after the play area changed (the window was made a window or made to cover the screen again): the
-// controls move and grow with the design, fonts too, the achievement box is laid out anew, a running video
+// controls move and grow with the design, fonts too (as at start, a "Noscale" control and what lies in a
+// "Noscale" panel stay as they are), the achievement box is laid out anew, a running video
 // covers bild. Nothing is rounded down, so that going back gives the places and sizes of before. Writes
 // vergrößerungsfaktor. Throws as fitDesign does, before any control changed.
 void refitLayout(Game& g, const DesignFit& before);

@@ -349,4 +349,26 @@ TEST_F(ChooserTest, CancellingTheQuitChooserCancelsTheQuit)
     EXPECT_EQ(t.platform().boxes().size(), 1u) << "only the quit question";
 }
 
+// The chooser goes away with the keyboard focus in it (the player tabbed to a slot): the focus goes to the
+// window, never on to the next button of the window, where a Space would ask to quit or open the chooser.
+TEST_F(ChooserTest, ClosingLeavesTheFocusWithNoButton)
+{
+    struct Case {
+        const char* name;
+        bool saving;
+        int clicked;
+    };
+    const Case kCases[] = {{"a save", true, 2}, {"a load", false, 0}, {"abbrechen", true, 8}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ChooserWorld t;
+        t.saved({1});
+        ASSERT_TRUE(t.clickMenu(c.saving ? 2 : 3));
+        t.w().setFocus(&t.w().Löschenbutton(0));
+        ASSERT_TRUE(t.clickSlot(c.clicked));
+        EXPECT_FALSE(t.w().Picture2.visible());
+        EXPECT_EQ(t.w().focus(), nullptr);
+    }
+}
+
 } // namespace

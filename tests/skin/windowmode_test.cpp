@@ -3,8 +3,10 @@
 // size and font of before.
 #include "support/itemgame.h"
 
+#include "app/keys.h"
 #include "skin/layout.h"
 #include "scene/skinswitch.h"
+#include "toolkit/events.h"
 
 #include <map>
 
@@ -109,6 +111,44 @@ TEST_F(WindowModeTest, PlacesAndSkinsBuiltInTheWindowFitTheWindow)
     EXPECT_NEAR(w().bild.left(), bild.left, 1e-3);
     EXPECT_NEAR(w().bild.top(), bild.top, 1e-3);
     EXPECT_NEAR(w().skinbutton(1)->width(), 100 * kWindowFactor, 1e-3);
+}
+
+// The editor's panels keep their design size, and so does everything in them: the code panel's name box,
+// list and buttons stay where they are inside it, in the window and back.
+TEST_F(WindowModeTest, WhatLiesInANoscalePanelKeepsItsPlace)
+{
+    const auto before = shapes(w());
+    setWindowed(g(), true);
+    const auto windowed = shapes(w());
+    for (Control* panel : {&w().Picture5, &w().Picture1, &w().Picture6}) {
+        for (const Control* c : w().controls()) {
+            if (c->container() != panel)
+                continue;
+            SCOPED_TRACE(c->name().toStdString());
+            EXPECT_EQ(windowed.at(c), before.at(c));
+        }
+    }
+}
+
+// The slots shrink with the window: an item painted over its slot is painted again at the slot's new size,
+// so that it is neither cut nor small; one shown at its own size stays so.
+TEST_F(WindowModeTest, InventoryPicturesFollowTheSlotsSize)
+{
+    carry({"Seil", "Stein", "Karte"});
+    removeInventorySlot(g(), 1); // Stein and Karte move down and show at their own size
+    carry({"Schlüssel"});
+    ASSERT_EQ(shownAs(slot(3), "Schlüssel"), Shown::Stretched);
+    Event altEnter;
+    altEnter.type = EventType::KeyDown;
+    altEnter.keyCode = KeyCode::Return;
+    altEnter.shift = ShiftMask::Alt;
+    for (bool windowed : {true, false}) {
+        ASSERT_TRUE(windowKeyPressed(g(), nullptr, altEnter));
+        ASSERT_EQ(w().windowed(), windowed);
+        EXPECT_EQ(slot(3).drawing().size(), slot(3).innerPixelSize()) << windowed;
+        EXPECT_EQ(shownAs(slot(3), "Schlüssel"), Shown::Stretched) << windowed;
+        EXPECT_EQ(shownAs(slot(1), "Stein"), Shown::OwnSize) << windowed;
+    }
 }
 
 } // namespace
