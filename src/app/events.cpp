@@ -58,7 +58,7 @@ const Route kRoutes[] = {
 bool isPlayerInput(EventType type)
 {
     return type == EventType::Click || type == EventType::DoubleClick || type == EventType::MouseDown ||
-           type == EventType::KeyDown;
+           type == EventType::MouseUp || type == EventType::KeyDown;
 }
 
 void showError(Game& g, const RuntimeError& error)
@@ -120,12 +120,18 @@ void dispatchMainEvent(Game& g, Control* control, const Event& event, const Even
     }
 }
 
-bool atBoundary(Game& g, const std::function<void()>& action)
+bool atBoundary(Game& g, const std::function<void()>& action, const EventExtension* extension)
 {
     try {
         action();
         return true;
     } catch (const EndProgram& end) {
+        // The extension's answer may start the game again, whose start script may end it once more.
+        if (end.byScript && !g.startingUp && extension && extension->scriptEnded)
+            return atBoundary(g, [&] {
+                if (!extension->scriptEnded(g))
+                    throw EndProgram{end.exitStatus};
+            }, extension);
         g.platform.endProgram(end.exitStatus);
         return false;
     } catch (const RuntimeError& e) {
@@ -153,17 +159,17 @@ void wireEvents(Game& g, const EventExtension* extension)
 {
     auto after = [&g, extension] {
         if (extension && extension->after && !g.platform.ending())
-            atBoundary(g, [&] { extension->after(g); });
+            atBoundary(g, [&] { extension->after(g); }, extension);
     };
     g.frmMain.setHandler([&g, extension, after](Control* control, const Event& event) {
-        atBoundary(g, [&] { dispatchMainEvent(g, control, event, extension); });
+        atBoundary(g, [&] { dispatchMainEvent(g, control, event, extension); }, extension);
         if (event.type != EventType::MouseMove)
             afterEvents(g);
         after();
     });
     g.xtra.setHandler([&g, extension, after](Control*, const Event& event) {
         if (event.type == EventType::MenuClick && extension && extension->menuEntry) {
-            atBoundary(g, [&] { extension->menuEntry(g, event.menuEntry); });
+            atBoundary(g, [&] { extension->menuEntry(g, event.menuEntry); }, extension);
             afterEvents(g);
         }
         after();
@@ -179,8 +185,8 @@ bool startGame(Game& g, const EventExtension* extension)
     // From here on the window stands: an error in the start script or the first place is shown and the
     // game goes on, as it does for every later place.
     g.startingUp = false;
-    const bool going = atBoundary(g, [&] { startFirstPlace(g); });
-    const bool told = going && (!g.state.devMode || atBoundary(g, [&] { sayWhenEditsCannotBeStored(g); }));
+    const bool going = atBoundary(g, [&] { startFirstPlace(g); }, extension);
+    const bool told = going && (!g.state.devMode || atBoundary(g, [&] { sayWhenEditsCannotBeStored(g); }, extension));
     afterEvents(g);
     return told;
 }

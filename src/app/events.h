@@ -22,6 +22,9 @@ struct EventExtension {
     void (*menuEntry)(Game& g, const QString& entryName) = nullptr;
     // After every event of either form, once its procedure is done: what follows the game's state looks again.
     void (*after)(Game& g) = nullptr;
+    // The script command "ende" has unwound every script during play: true when the game goes on instead of
+    // ending (the extension has started it afresh).
+    bool (*scriptEnded)(Game& g) = nullptr;
 };
 
 // Installs the handlers of frmMain and xtra.
@@ -31,8 +34,9 @@ void wireEvents(Game& g, const EventExtension* extension = nullptr);
 bool startGame(Game& g, const EventExtension* extension = nullptr);
 
 // Runs the action and lets nothing escape. Returns false when the program is ending (a fatal error during
-// start-up, or "ende"), true when the game goes on, also after an error was shown.
-bool atBoundary(Game& g, const std::function<void()>& action);
+// start-up, or "ende"), true when the game goes on, also after an error was shown or after the extension took
+// a script's "ende" over.
+bool atBoundary(Game& g, const std::function<void()>& action, const EventExtension* extension = nullptr);
 
 // Hands one event of frmMain (control nullptr: the window itself) to its procedure, without the boundary.
 // A key that the game answered is taken (Form::takeEvent): the window's own widgets do not see it.

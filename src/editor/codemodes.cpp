@@ -3,6 +3,8 @@
 #include "data/conversions.h"
 #include "data/fields.h"
 #include "data/profile.h"
+#include "editor/editorstate.h"
+#include "editor/objects.h"
 #include "game/game.h"
 
 #include <string_view>
@@ -67,18 +69,20 @@ QString storedEntry(Game& g)
     return readIniUncut(g.path(QString::fromUtf16(entry.file)), entry.section.of(g), entry.key.of(g));
 }
 
-// The first Image number of the place whose entry is empty or missing: a gap is filled first.
-int firstFreeImage(Game& g)
-{
-    int n = 1;
-    while (!readIni(g.scriptFile(), g.state.currentBild, numbered(u"Image", n)).isEmpty())
-        ++n;
-    return n;
-}
-
 QString firstFreeImageKey(Game& g)
 {
     return numbered(u"Image", firstFreeImage(g));
+}
+
+// The item whose slot menu was opened, and the panel's title for it: "Item Seil".
+QString selectedItem(Game& g)
+{
+    return editorState(g).selectedItem;
+}
+
+QString itemTitle(Game& g)
+{
+    return QStringLiteral("Item ") + selectedItem(g);
 }
 
 QString nameBoxText(Game& g)
@@ -136,6 +140,7 @@ constexpr CodeMode kModes[] = {
                       return QStringLiteral("Aktionscode von Image %1 gespeichert").arg(g.state.selectedImage);
                   }},
         .closesPanel = true,
+        .runs = CodeRuns::OnPlace,
     },
     {
         .mode = CodePanelMode::Imagecode,
@@ -177,6 +182,7 @@ constexpr CodeMode kModes[] = {
         .holdsScript = true,
         .checks = {&kCodeGiven},
         .entry = {.section = kPlace, .key = text(u"Onload"), .description = savedOnPlace},
+        .runs = CodeRuns::OnPlace,
     },
     {
         .mode = CodePanelMode::Unload,
@@ -217,6 +223,62 @@ constexpr CodeMode kModes[] = {
                   .description = [](Game&, const EntryWrite& write) {
                       return QStringLiteral("Sonderaktion %1 gespeichert").arg(write.key);
                   }},
+        .runs = CodeRuns::Anywhere,
+    },
+    {
+        .mode = CodePanelMode::Itemsuche,
+        .menuEntry = u"mnuitemsuche",
+        .title = readFrom(placeTitle),
+        .subtitle = text(u"Itemsuche"),
+        .code = readFrom(storedEntry),
+        .storeCaption = text(u"eintragen"),
+        .checks = {&kCodeGiven},
+        .entry = {.section = kPlace, .key = text(u"Itemsuche"), .description = savedOnPlace},
+        .runs = CodeRuns::WithItem,
+    },
+    {
+        .mode = CodePanelMode::Start,
+        .menuEntry = u"mnustart",
+        .title = text(u"Startskript"),
+        .subtitle = text(u"läuft einmal vor Ort 01"),
+        .code = readFrom(storedEntry),
+        .storeCaption = text(u"eintragen"),
+        .checks = {&kCodeGiven},
+        .entry = {.section = text(u"Start"),
+                  .key = text(u"Start"),
+                  .description = [](Game&, const EntryWrite&) { return QStringLiteral("Startskript gespeichert"); }},
+        .runs = CodeRuns::Anywhere,
+    },
+    {
+        .mode = CodePanelMode::Itemskript,
+        .menuEntry = u"mnuitemskript",
+        .title = readFrom(itemTitle),
+        .subtitle = text(u"Itemskript"),
+        .code = readFrom(storedEntry),
+        .storeCaption = text(u"eintragen"),
+        .checks = {&kCodeGiven},
+        .entry = {.section = text(u"Items"),
+                  .key = readFrom(selectedItem),
+                  .description = [](Game&, const EntryWrite& write) {
+                      return QStringLiteral("Itemskript von %1 gespeichert").arg(write.key);
+                  }},
+        .runs = CodeRuns::Anywhere,
+    },
+    // The sentences are "success|failure": what the game says when the item is used right and wrong.
+    {
+        .mode = CodePanelMode::Itemsaetze,
+        .menuEntry = u"mnuitemsaetze",
+        .title = readFrom(itemTitle),
+        .subtitle = text(u"Itemsätze: Erfolg|Fehlschlag"),
+        .code = readFrom(storedEntry),
+        .storeCaption = text(u"eintragen"),
+        .checks = {&kCodeGiven},
+        .entry = {.file = u"\\data\\objekte\\quotes.ini",
+                  .section = text(u"Sätze"),
+                  .key = readFrom(selectedItem),
+                  .description = [](Game&, const EntryWrite& write) {
+                      return QStringLiteral("Itemsätze von %1 gespeichert").arg(write.key);
+                  }},
     },
     // The names players hear and read (scene/names.h). An empty name is stored as such: the object is called
     // by its picture again, the place by its id.
@@ -255,6 +317,7 @@ constexpr CodeMode kModes[] = {
         .holdsScript = true,
         .checks = {&kCodeGiven},
         .runsCode = true,
+        .runs = CodeRuns::OnPlace,
     },
 };
 

@@ -55,6 +55,11 @@ struct StoredEntry {
     QString (*description)(Game& g, const EntryWrite& write) = nullptr;
 };
 
+// Where the code a mode stores runs, for the checker's script check before the store question: nowhere (an
+// Image entry, Unload rules, a music file, an item's sentences), on the place on screen, as the place's
+// Itemsuche with an item held, or on whatever place is on screen (the start, special and item scripts).
+enum class CodeRuns { NotAScript, OnPlace, WithItem, Anywhere };
+
 struct CodeMode {
     CodePanelMode mode = CodePanelMode::None;
     const char16_t* menuEntry = nullptr; // the popup-menu entry of xtra that opens the mode, if one does
@@ -79,6 +84,7 @@ struct CodeMode {
     bool runsCode = false; // runs the code box through the interpreter instead, and empties it
     bool closesPanel = false;
     bool reloadsPlace = false;
+    CodeRuns runs = CodeRuns::NotAScript; // what the checker's script check judges the code as
 };
 
 // The row of the mode; the row of None for a mode without one.

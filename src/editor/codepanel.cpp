@@ -6,7 +6,9 @@
 #include "data/writeplace.h"
 #include "editor/codemodes.h"
 #include "editor/devmode.h"
+#include "editor/editorstate.h"
 #include "editor/history.h"
+#include "editor/storecheck.h"
 #include "game/game.h"
 #include "scene/scene.h"
 #include "script/interpreter.h"
@@ -20,6 +22,8 @@ namespace {
 const QString kSonderaktionen = QStringLiteral("Sonderaktionen");
 // What the game's readers see of a stored value; the rest stays in the file unread.
 constexpr qsizetype kReadLimit = 254;
+// Findings of the store check listed in the question; the rest are counted.
+constexpr qsizetype kFindingsShown = 10;
 
 // A list box or file list that lies over the code box, shown on top of it.
 void showOverCode(Game& g, Control& control)
@@ -49,7 +53,14 @@ void showText(Game& g, Control& control, const ModeText& text)
         control.setCaption(text.of(g));
 }
 
-// Label5, Label6 and Text1 as the mode's row says.
+// What the code box holds now counts as what the author has not changed.
+void codeLoaded(Game& g)
+{
+    editorState(g).panelCode = g.frmMain.Text1.text();
+}
+
+// Label5, Label6 and Text1 as the mode's row says. A mode that leaves the code box as it is (the music)
+// leaves what counts as changed as well.
 void showModeTexts(Game& g, const CodeMode& mode)
 {
     MainWindow& w = g.frmMain;
@@ -57,6 +68,26 @@ void showModeTexts(Game& g, const CodeMode& mode)
     showText(g, w.Label6, mode.subtitle);
     if (mode.code.given())
         w.Text1.setText(mode.code.of(g));
+    if (mode.code.given() || !editorState(g).panelCode)
+        codeLoaded(g);
+}
+
+// Before the code box is filled anew or the panel closes: code typed since the box was last filled or stored
+// is given up only when the author says so. False when the author keeps it ("Nein"): the panel then stays
+// as it is.
+bool typedCodeMayGo(Game& g)
+{
+    MainWindow& w = g.frmMain;
+    const std::optional<QString>& loaded = editorState(g).panelCode;
+    if (!w.Picture5.visible() || !loaded || w.Text1.text() == *loaded)
+        return true;
+    const int answer = g.platform.messageBox(
+        QStringLiteral("Der Code im Codefenster wurde geändert und noch nicht eingetragen. Soll er verworfen werden?"),
+        MsgButtons::YesNo, MsgIcon::Question, QStringLiteral("Code verwerfen"));
+    if (answer != MsgResult::Yes)
+        return false;
+    codeLoaded(g);
+    return true;
 }
 
 void fillPanel(Game& g, const CodeMode& mode)
@@ -78,6 +109,8 @@ void fillPanel(Game& g, const CodeMode& mode)
 // A mode button changes the job where the panel lies: it keeps its place, its name box and its mode buttons.
 void switchMode(Game& g, CodePanelMode to)
 {
+    if (!typedCodeMayGo(g))
+        return;
     MainWindow& w = g.frmMain;
     const CodeMode& mode = codeMode(to);
     w.eintragenFunktion = to;
@@ -102,9 +135,12 @@ void listSpecialScripts(Game& g)
 
 void takeSpecialScript(Game& g)
 {
+    if (!typedCodeMayGo(g))
+        return;
     MainWindow& w = g.frmMain;
     const QString name = w.List1.chosenListText();
     w.Text1.setText(name.isEmpty() ? QString() : readIniUncut(g.scriptFile(), kSonderaktionen, name));
+    codeLoaded(g);
     w.Text2.setText(name);
     w.List1.setVisible(false);
     w.Command9.setVisible(false);
@@ -113,6 +149,8 @@ void takeSpecialScript(Game& g)
 
 void closePanel(Game& g)
 {
+    if (!typedCodeMayGo(g))
+        return;
     g.frmMain.Picture5.setVisible(false);
     moveFocusToTarget(g);
 }
@@ -145,6 +183,28 @@ bool holdsLineBreak(const QString& text)
     return false;
 }
 
+// A file keeps the encoding it was written in (textfile.h): in a Windows-1252 file a character the code page
+// lacks would be stored as "?" and the game would show or run something else than the author wrote.
+bool fitsTheEncoding(Game& g, const EntryWrite& write)
+{
+    const TextEncoding encoding = profileEncoding(g.path(write.file));
+    std::optional<QString> lacking = firstUnstorable(write.value, encoding);
+    if (!lacking)
+        lacking = firstUnstorable(write.key, encoding);
+    if (!lacking)
+        return true;
+    const char32_t code = QStringView(*lacking).toUcs4().value(0);
+    refuse(g,
+           QStringLiteral("Das Zeichen „%1“ (U+%2) kann nicht in die Datei %3 eingetragen werden: sie ist in "
+                          "Windows-1252 geschrieben, und diese Zeichen kennt es nicht. Bitte ersetze es. Es wurde "
+                          "nichts eingetragen.")
+               .arg(*lacking)
+               .arg(uint(code), 4, 16, QChar(u'0'))
+               .arg(write.file),
+           QStringLiteral("CodeError"));
+    return false;
+}
+
 // An entry is one line of the file: a line break would cut the value there and leave the rest as a line of
 // its own that nothing reads. A key with "=" would be read back as a shorter key, one that begins with ";"
 // is a comment and one that begins with "[" a section header. Such a write is refused, with nothing written.
@@ -158,6 +218,8 @@ bool fitsTheFile(Game& g, const EntryWrite& write)
                QStringLiteral("CodeError"));
         return false;
     }
+    if (!fitsTheEncoding(g, write))
+        return false;
     const QStringView key = trimBlanks(write.key);
     if (holdsLineBreak(write.key) || key.contains(u'=') || key.startsWith(u';') || key.startsWith(u'[')) {
         refuse(g,
@@ -171,7 +233,18 @@ bool fitsTheFile(Game& g, const EntryWrite& write)
     return true;
 }
 
-bool confirmed(Game& g, const std::optional<EntryWrite>& write)
+// The findings of the store check below the question, at most kFindingsShown of them.
+QString findingsText(const QStringList& findings)
+{
+    QString text = QStringLiteral("\n\nDie Prüfung des Codes meldet:");
+    for (qsizetype i = 0; i < findings.size() && i < kFindingsShown; ++i)
+        text += u'\n' + findings[i];
+    if (findings.size() > kFindingsShown)
+        text += QStringLiteral("\nund %1 weitere").arg(findings.size() - kFindingsShown);
+    return text;
+}
+
+bool confirmed(Game& g, const std::optional<EntryWrite>& write, const QStringList& findings)
 {
     QString question = QStringLiteral("Sind sie sich, das sie diesen Code eintragen möchten?");
     if (write && write->value.size() > kReadLimit)
@@ -179,6 +252,8 @@ bool confirmed(Game& g, const std::optional<EntryWrite>& write)
                                    "ersten %2 Zeichen; der Rest wird gespeichert, aber nicht ausgeführt.")
                         .arg(write->value.size())
                         .arg(kReadLimit);
+    if (!findings.isEmpty())
+        question += findingsText(findings);
     return g.platform.messageBox(question, MsgButtons::OkCancel, MsgIcon::Question, QStringLiteral("Code eintragen"))
            == MsgResult::Ok;
 }
@@ -187,7 +262,7 @@ bool confirmed(Game& g, const std::optional<EntryWrite>& write)
 bool store(Game& g, const EntryWrite& write)
 {
     const QString file = g.path(write.file);
-    const bool stored = recordScriptChange(g, write.description, [&] {
+    const bool stored = recordChange(g, write.description, {write.file}, [&] {
         return writeIni(file, write.section, write.key, write.value);
     });
     if (!stored)
@@ -210,8 +285,10 @@ void afterWrite(Game& g, const CodeMode& mode)
 
 void runCode(Game& g)
 {
-    runScript(g, g.frmMain.Text1.text(), 0, ScriptOrigin{{}, {}, QStringLiteral("Direkteingabe")});
+    const QString code = g.frmMain.Text1.text();
+    runScript(g, code, 0, ScriptOrigin{{}, {}, QStringLiteral("Direkteingabe")});
     g.frmMain.Text1.setText(QString());
+    codeLoaded(g);
 }
 
 // After the question every mode ends alike, unless its write failed: also one that neither writes nor runs.
@@ -224,17 +301,22 @@ void storeCode(Game& g)
     const std::optional<EntryWrite> write = entryWriteOf(g, mode);
     if (write && !fitsTheFile(g, *write))
         return;
-    if (!confirmed(g, write))
+    const QStringList findings =
+        storeCheckFindings(g, w.eintragenFunktion, write ? write->section : g.state.currentBild,
+                           write ? write->key : QString(), w.Text1.text());
+    if (!confirmed(g, write, findings))
         return;
     if (write) {
         if (!store(g, *write))
             return;
+        codeLoaded(g);
         afterWrite(g, mode);
     } else if (mode.runsCode) {
         runCode(g);
     }
     w.List1.setVisible(false);
     w.Command9.setVisible(false);
+    moveFocusToTarget(g);
     showStatus(g, QStringLiteral("Code eingetragen..."), 0);
 }
 
@@ -290,6 +372,8 @@ void buttonClicked(Game& g, Control& button)
 // The mode is set before the panel fills itself, so that a row's readers see the mode they open.
 void openCodePanel(Game& g, CodePanelMode mode)
 {
+    if (!typedCodeMayGo(g))
+        return;
     MainWindow& w = g.frmMain;
     const CodeMode& row = codeMode(mode);
     centreOverBild(g, w.Picture5);

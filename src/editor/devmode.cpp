@@ -5,6 +5,9 @@
 #include "editor/codemodes.h"
 #include "editor/codepanel.h"
 #include "editor/deletion.h"
+#include "editor/editorstate.h"
+#include "editor/objects.h"
+#include "editor/places.h"
 #include "editor/positionpanel.h"
 #include "game/game.h"
 #include "items/inventory.h"
@@ -71,6 +74,10 @@ const MenuAction kMenuActions[] = {
     {u"mnuBearbeiten", [](Game& g) { openPositionPanel(g, PositionImage::Selected); }},
     {u"mnuVerschieben", [](Game& g) { openPositionPanel(g, PositionImage::Kept); }},
     {u"mnuImagedel", deleteSelectedImage},
+    {u"mnubildaendern", changeObjectPicture},
+    {u"mnuortwechseln", changePlace},
+    {u"mnuortneu", createPlace},
+    {u"mnuobjektneu", insertObjectHere},
 };
 
 bool inside(const Control& control, const Control& panel)
@@ -85,13 +92,25 @@ bool inside(const Control& control, const Control& panel)
 } // namespace
 
 // Only the right button counts. The held item is dropped whether or not developer mode is on.
-void bildMouseDown(Game& g, int button)
+void bildMouseDown(Game& g, int button, double x, double y)
 {
     if (button != MouseButton::Right)
         return;
     dropHeldItem(g);
-    if (g.state.devMode)
-        g.platform.popupMenu(g.xtra, g.xtra.mnuCodemenü);
+    if (!g.state.devMode)
+        return;
+    const Control& bild = g.frmMain.bild;
+    editorState(g).placeMenuAt = QPointF(bild.left() + x / g.platform.twipsPerPixelX(), bild.top() + y / g.platform.twipsPerPixelY());
+    g.platform.popupMenu(g.xtra, g.xtra.mnuCodemenü);
+}
+
+bool slotMouseDown(Game& g, int slot, int button)
+{
+    if (button != MouseButton::Right || !g.state.devMode || slot < 1 || g.state.inv[slot].isEmpty())
+        return false;
+    editorState(g).selectedItem = itemName(g.state.inv[slot]);
+    g.platform.popupMenu(g.xtra, g.xtra.mnuItemmenü);
+    return true;
 }
 
 // The caption follows the state: the design caption "Devlopermode: ON" stands for the mode a developer start

@@ -1,5 +1,5 @@
 // Developer mode: the toolbar along the top edge (varbutton, invbutton, codebutton, Devbutton, bugbutton),
-// the two popup menus of xtra, the right click on the place area, the bug-report panel Picture6, and the
+// the popup menus of xtra (the place's, an object's, an inventory slot's), the right click on the place area, the bug-report panel Picture6, and the
 // events of the editor's panels (the code panel Picture5, the position panel Picture1, the bug-report panel
 // Picture6). The editor's part of the window's events (editorevents.h) hands each of these events here. Touches devMode, the flag
 // arrays, the inventory, selectedImage and the toolbar's and panels' controls.
@@ -15,8 +15,12 @@ struct Game;
 class Control;
 struct Event;
 
-// Button pressed on bild: a right click drops the held item and, in developer mode, opens mnuCodemenü.
-void bildMouseDown(Game& g, int button);
+// Button pressed on bild at x, y (twips from its top left corner): a right click drops the held item and, in
+// developer mode, opens mnuCodemenü there.
+void bildMouseDown(Game& g, int button, double x = 0, double y = 0);
+// Button pressed on inventory slot control skinpicturebox(slot): in developer mode a right click on a filled
+// slot opens mnuItemmenü for its item. False when the press is not the editor's.
+bool slotMouseDown(Game& g, int slot, int button);
 
 // Devbutton: flips devMode; its caption says the new state.
 void devButtonClicked(Game& g);

@@ -2,10 +2,10 @@
 
 #include "data/conversions.h"
 #include "data/errors.h"
-#include "data/fields.h"
 #include "data/profile.h"
 #include "data/writeplace.h"
 #include "editor/history.h"
+#include "editor/objects.h"
 #include "game/game.h"
 #include "toolkit/events.h"
 #include "toolkit/platform.h"
@@ -44,19 +44,6 @@ Control& panelImage(Game& g)
 
 double step(const Game& g) { return toNumber(g.frmMain.cmdSpeed.text()); }
 
-// The entry with the new top and left edge in fields 4 and 5 and the other fields as getField gives them,
-// eleven in all: whatever stood after the eleventh is dropped, and a shorter entry gets getField's count past
-// its end.
-QString entryWithPosition(QString entry, int16_t top, int16_t left)
-{
-    QStringList fields;
-    for (int16_t i = 1; i <= 11; ++i)
-        fields.append(getField(i, entry));
-    fields[3] = QString::number(top);
-    fields[4] = QString::number(left);
-    return fields.join(u';');
-}
-
 void storePosition(Game& g, Control& image)
 {
     image.setVisible(true);
@@ -70,9 +57,8 @@ void storePosition(Game& g, Control& image)
     const QString place = g.state.currentBild;
     const QString key = "Image" + n;
     const QString entry = readIni(g.scriptFile(), place, key);
-    const int16_t top = roundToInteger((image.top() - w.bild.top()) / w.vergrößerungsfaktor);
-    const int16_t left = roundToInteger((image.left() - w.bild.left()) / w.vergrößerungsfaktor);
-    const QString stored = entryWithPosition(entry, top, left);
+    const DesignPoint at = designPoint(g, image.left(), image.top());
+    const QString stored = entryWithPosition(entry, at.top, at.left);
     const bool written = recordScriptChange(g, "Position von Image " + n + " gespeichert",
                                             [&] { return writeIni(g.scriptFile(), place, key, stored); });
     if (!written)

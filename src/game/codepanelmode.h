@@ -14,6 +14,10 @@ enum class CodePanelMode : uint8_t {
     Unload,      // the place's Unload entry
     Musik,       // the place's background music
     Sonder,      // a named script of the section "Sonderaktionen"
+    Itemsuche,   // the place's Itemsuche script: what a held item does on its objects
+    Start,       // the start script of the section "Start"
+    Itemskript,  // the script of an item in the section "Items"
+    Itemsaetze,  // the sentences of an item in \data\objekte\quotes.ini
     Direkt,      // runs the code instead of writing it
     Name,        // the name of selectedImage, Name<n>
     Ortsname,    // the place's name, Name

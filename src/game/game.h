@@ -24,6 +24,7 @@ struct HintSession;
 // Thrown by "ende" and by quitting: unwinds every running script; the event boundary ends the program.
 struct EndProgram {
     int exitStatus = 0;
+    bool byScript = false; // the script command "ende", not the player's quitting
 };
 
 struct Game {

@@ -206,6 +206,7 @@ QString MainWindow::role(const Control& control)
 
 namespace {
 
+// Each menu's first entries are the designed ones; the editor's later entries follow after a line.
 PopupMenu aktionsmenü()
 {
     return {"mnuAktionsmenü", "Aktionsmenü",
@@ -215,6 +216,8 @@ PopupMenu aktionsmenü()
              {"mnuAktionscode", "Aktionscode bearbeiten"},
              {"mnuImagecode", "Imagecode bearbeiten"},
              {"mnuImagedel", "Image löschen"},
+             menuSeparator(),
+             {"mnubildaendern", "Bild ändern…"},
              {"mnuName", "Namen bearbeiten"}}};
 }
 
@@ -226,12 +229,26 @@ PopupMenu codemenü()
              {"mnumusik", "Hintergrundmusik bearbeiten"},
              {"mnuunload", "Unload bearbeiten"},
              {"mnuonload", "Onload bearbeiten"},
+             menuSeparator(),
+             {"mnuortwechseln", "Ort wechseln…"},
+             {"mnuortneu", "Neuen Ort anlegen…"},
+             {"mnuobjektneu", "Objekt hier einfügen…"},
+             {"mnuitemsuche", "Itemsuche bearbeiten"},
+             {"mnustart", "Startskript bearbeiten"},
              {"mnuOrtsname", "Ortsnamen bearbeiten"}}};
+}
+
+// A right click on a filled inventory slot in developer mode.
+PopupMenu itemmenü()
+{
+    return {"mnuItemmenü", "Itemmenü",
+            {{"mnuitemskript", "Itemskript bearbeiten"},
+             {"mnuitemsaetze", "Itemsätze bearbeiten"}}};
 }
 
 } // namespace
 
-MenuForm::MenuForm() : Form("xtra"), mnuAktionsmenü(aktionsmenü()), mnuCodemenü(codemenü())
+MenuForm::MenuForm() : Form("xtra"), mnuAktionsmenü(aktionsmenü()), mnuCodemenü(codemenü()), mnuItemmenü(itemmenü())
 {
     setCaption("Form1");
 }

@@ -1,6 +1,6 @@
 // The main window frmMain: the form with every fixed control of the window in its design order, its tags,
 // fonts and places, and the window's own variables. The skin builder adds the skin and place elements
-// behind the fixed controls at run time. The hidden form xtra only owns the two developer popup menus.
+// behind the fixed controls at run time. The hidden form xtra only owns the developer popup menus.
 // The fixed controls are written once, in the list MAINWINDOW_FIXED_CONTROLS below: the members, their
 // lookups and the table that creation walks all come from it.
 #pragma once
@@ -242,4 +242,5 @@ public:
     MenuForm();
     PopupMenu mnuAktionsmenü;
     PopupMenu mnuCodemenü;
+    PopupMenu mnuItemmenü; // the editor's menu of a filled inventory slot
 };

@@ -25,7 +25,7 @@ bool runAchievement(CommandRun& c)
 // Ends the program at once: nothing further runs, nothing is saved, nothing is asked.
 bool runEnd(CommandRun&)
 {
-    throw EndProgram{0};
+    throw EndProgram{0, true};
 }
 
 bool runTextColour(CommandRun& c)

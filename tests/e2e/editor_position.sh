@@ -6,6 +6,11 @@
 source "$(dirname "$0")/harness.sh"
 e2e_init "$@"
 e2e_copy_game
+# The mushroom deleted below is named by place 01's Unload rule and by the special script that picks it;
+# without them the deletion asks only its own question (what it asks about references is
+# editor_whole_game's business).
+e2e_ini_set "$(e2e_game_file data/skript.txt)" 01 Unload ""
+LC_ALL=C sed -i 's/^\(PilzPfl.*=\)Mult4;unlo%3%801;/\1Mult3;/' "$(e2e_game_file data/skript.txt)"
 e2e_start_display 1366x768x24
 e2e_start_program developer
 wid="$(e2e_wait_window "Fabelkraft – Der verzauberte Wald")" || exit 1

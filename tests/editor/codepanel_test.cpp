@@ -369,8 +369,8 @@ const WriteCase kWrites[] = {
     {"music", "mnumusik", [](CodeWorld& t) { t.chooseFile("see.mp3"); }, "01", "Hintergrundmusik", "see.mp3", true,
      false},
     {"Unload", "mnuunload", [](CodeWorld& t) { t.w().Text1.setText("802%1"); }, "01", "Unload", "802%1", true, false},
-    {"Onload", "mnuonload", [](CodeWorld& t) { t.w().Text1.setText("cflg%9%+;bflg%2%True"); }, "01", "Onload",
-     "cflg%9%+;bflg%2%True", true, false},
+    {"Onload", "mnuonload", [](CodeWorld& t) { t.w().Text1.setText("Mult2;cflg%9%+;bflg%2%True"); }, "01", "Onload",
+     "Mult2;cflg%9%+;bflg%2%True", true, false},
     {"new special script", "mnusonder",
      [](CodeWorld& t) {
          t.w().Text2.setText("Brücke");
@@ -503,7 +503,7 @@ TEST(CodePanel, AScriptLongerThanTheGameReadsIsShownWholeStoredWholeAndTheQuesti
     EXPECT_EQ(t.entry("02", "Aktion1"), longScript + "y");
 
     t.open("mnuonload");
-    t.w().Text1.setText(QString(254, u'o'));
+    t.w().Text1.setText("mesg" + QString(250, u'o'));
     t.store();
     EXPECT_EQ(t.platform().boxes().back().text, "Sind sie sich, das sie diesen Code eintragen möchten?")
         << "254 characters are read whole";

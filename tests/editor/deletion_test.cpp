@@ -18,7 +18,9 @@ namespace {
 QString entryOf(int n) { return image(n * 10, n * 5, "a.png"); }
 QString scriptOf(int n) { return "play" + QString::number(n); }
 
-const QStringList kPlaceStart = {"[01]", "Onload=playonload", "Unload=801%4"};
+// The Unload rule names no object that a deletion moves: what happens to such references is the reference
+// tests' business (references_test.cpp).
+const QStringList kPlaceStart = {"[01]", "Onload=playonload", "Unload=801%9"};
 const QStringList kRest = {"[02]", "Image1=" + entryOf(7), "Image2=" + entryOf(8), "Aktion1=play7", "Aktion2=play8",
                            "[Sonderaktionen]", "Raum3=Image3"};
 

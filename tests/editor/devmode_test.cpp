@@ -219,6 +219,7 @@ TEST(DevMode, AktionAusfuehrenRunsTheScriptEvenWithTheCodePanelOpen)
     t.click(t.w().codebutton);
     ASSERT_TRUE(t.w().Picture5.visible());
     EXPECT_TRUE(t.platform().mouseDown(*t.w().skinimage(1), MouseButton::Left, 15, 15));
+    EXPECT_TRUE(t.platform().mouseUp(*t.w().skinimage(1), MouseButton::Left, 15, 15));
     EXPECT_FALSE(t.g().state.bflag[7]) << "a click on the object itself is refused";
     t.platform().clearBoxes();
 

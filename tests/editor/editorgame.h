@@ -63,6 +63,17 @@ struct EditorWorld {
         ASSERT_TRUE(platform().mouseDown(*object, MouseButton::Right, 15, 15));
     }
     void click(Control& control) { EXPECT_TRUE(platform().click(control)) << control.name().toStdString(); }
+    // A key with the focus on the window itself.
+    void pressOnWindow(int keyCode, int shift = ShiftMask::None)
+    {
+        Event e;
+        e.type = EventType::KeyDown;
+        e.keyCode = keyCode;
+        e.shift = shift;
+        platform().raiseEvent(g().frmMain, e);
+    }
+    void undo() { pressOnWindow('Z', ShiftMask::Control); }
+    void redo() { pressOnWindow('Y', ShiftMask::Control); }
     // Stores the code panel's contents and answers the question with OK (or what the case says).
     void store(int answer = MsgResult::Ok)
     {

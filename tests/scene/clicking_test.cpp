@@ -113,7 +113,11 @@ TEST_P(ObjectPressed, DoesWhatTheButtonAndTheModeSay)
     if (c.holding)
         holdRope(g);
 
-    ASSERT_TRUE(game.platform().mouseDown(*g.frmMain.skinimage(c.object), c.button, 15, 15));
+    // The press and the release, as the window reports a click: in developer mode a left click acts when the
+    // button comes up (a press that moves on is a drag).
+    Control& object = *g.frmMain.skinimage(c.object);
+    ASSERT_TRUE(game.platform().mouseDown(object, c.button, 15, 15));
+    game.platform().mouseUp(object, c.button, 15, 15);
 
     EXPECT_EQ(game.played(), c.played);
     EXPECT_EQ(game.platform().boxTexts(), c.boxes);

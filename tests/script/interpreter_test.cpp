@@ -400,8 +400,12 @@ TEST_P(PlaceLine, OnlyInDeveloperMode)
         game.g().state.devMode = devMode;
         loadBild(game.g(), "01");
 
-        if (c.clicked)
-            ASSERT_TRUE(game.platform().mouseDown(*game.g().frmMain.skinimage(c.clicked), MouseButton::Left, 1, 1));
+        if (c.clicked) {
+            // A click as the window reports it: in developer mode the action runs when the button comes up.
+            Control& object = *game.g().frmMain.skinimage(c.clicked);
+            ASSERT_TRUE(game.platform().mouseDown(object, MouseButton::Left, 1, 1));
+            ASSERT_TRUE(game.platform().mouseUp(object, MouseButton::Left, 1, 1));
+        }
         else
             runScript(game.g(), "xyzw", 0);
 
