@@ -5,6 +5,7 @@
 #include "data/gamepath.h"
 #include "data/profile.h"
 #include "data/textfile.h"
+#include "data/writeplace.h"
 #include "editor/devmode.h"
 #include "editor/editorstate.h"
 #include "editor/history.h"
@@ -116,10 +117,10 @@ bool copyPicture(Game& g, const ObjectPicture& picture)
     if (picture.copyTo.isEmpty())
         return true;
     const std::optional<QByteArray> bytes = readFileBytes(picture.source);
-    if (!bytes || ensureGameFolder(g.path(kAktionen)).isEmpty())
+    if (!bytes)
         return false;
-    const QString target = resolveGamePath(g.path(picture.copyTo), GamePathUse::Write);
-    return !target.isEmpty() && writeFileBytes(target, *bytes);
+    const WriteTarget target = writeTarget(g.path(picture.copyTo), true);
+    return target.allowed() && writeFileBytes(target.path, *bytes);
 }
 
 void removeCopy(Game& g, const ObjectPicture& picture)
@@ -148,8 +149,9 @@ QString objectPointer(const Game& g)
 
 void reportUnwritten(Game& g, const QString& what)
 {
-    g.platform.messageBox(what + QStringLiteral(": Die Datei \\data\\skript.txt ließ sich nicht schreiben und ist "
-                                                "unverändert."),
+    g.platform.messageBox(withWriteProblem(what + QStringLiteral(": Die Datei \\data\\skript.txt ließ sich nicht "
+                                                                 "schreiben und ist unverändert."),
+                                           g.scriptFile()),
                           MsgButtons::Ok, MsgIcon::Error, QStringLiteral("Error"));
 }
 

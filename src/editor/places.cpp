@@ -4,6 +4,7 @@
 #include "data/conversions.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
+#include "data/writeplace.h"
 #include "data/textfile.h"
 #include "editor/devmode.h"
 #include "editor/history.h"
@@ -55,10 +56,8 @@ QString nameFromPicture(Game& g, const QString& chosen, const QString& id)
 
 bool writePlace(Game& g, const QString& id, const QByteArray& picture, const QString& name)
 {
-    if (ensureGameFolder(g.path(QStringLiteral("\\data\\bilder"))).isEmpty())
-        return false;
-    const QString real = resolveGamePath(g.path(pictureName(id)), GamePathUse::Write);
-    if (real.isEmpty() || !writeFileBytes(real, picture))
+    const WriteTarget target = writeTarget(g.path(pictureName(id)), true);
+    if (!target.allowed() || !writeFileBytes(target.path, picture))
         return false;
     if (writeIni(g.scriptFile(), id, QStringLiteral("Name"), name))
         return true;
@@ -139,9 +138,12 @@ void createPlace(Game& g)
         return true;
     });
     if (!written) {
-        g.platform.messageBox(QStringLiteral("Der Ort %1 wurde nicht angelegt: das Bild %2 oder die Datei "
-                                             "\\data\\skript.txt ließ sich nicht schreiben. Es wurde nichts geändert.")
-                                  .arg(id, pictureName(id)),
+        const QString picturePath = g.path(pictureName(id));
+        g.platform.messageBox(withWriteProblem(QStringLiteral("Der Ort %1 wurde nicht angelegt: das Bild %2 oder die "
+                                                              "Datei \\data\\skript.txt ließ sich nicht schreiben. Es "
+                                                              "wurde nichts geändert.")
+                                                   .arg(id, pictureName(id)),
+                                               writeProblem(picturePath) ? picturePath : g.scriptFile()),
                               MsgButtons::Ok, MsgIcon::Error, QStringLiteral("Error"));
         return;
     }
