@@ -74,17 +74,6 @@ const GameFiles& gameFiles(Game& g)
     return *s.files;
 }
 
-// Where the script of the panel's mode stands: the entry the mode writes, or the place on screen.
-ScriptSite siteOf(Game& g, const CodeMode& mode)
-{
-    const QString section = mode.entry.section.given() ? mode.entry.section.of(g) : g.state.currentBild;
-    const QString key = mode.entry.key.given() ? mode.entry.key.of(g) : QString();
-    const bool onPlace = !isScriptSection(section);
-    return ScriptSite{inScript(section, key), onPlace ? section : QString(),
-                      key.compare(u"Itemsuche", Qt::CaseInsensitive) == 0,
-                      onPlace ? QStringLiteral("p:") + section.toCaseFolded() : QStringLiteral("*")};
-}
-
 void showFindings(Game& g, const QList<Finding>& findings)
 {
     QStringList lines;
@@ -103,7 +92,7 @@ void checkNow(Game& g)
     const CodeMode& mode = codeMode(w.eintragenFunktion);
     const QString script = w.Text1.text();
     showFindings(g, script.isEmpty() ? QList<Finding>{}
-                                     : checkScriptText(g.commands, gameFiles(g), siteOf(g, mode), script));
+                                     : checkScriptText(g.commands, gameFiles(g), scriptSiteOf(g, mode), script));
 }
 
 // The panel grows by the findings' list while it shows a script, and is as designed otherwise.
@@ -127,7 +116,7 @@ void complete(Game& g)
 {
     MainWindow& w = g.frmMain;
     Control& box = w.Text1;
-    const CompletionPlace where{siteOf(g, codeMode(w.eintragenFunktion)).place};
+    const CompletionPlace where{scriptSiteOf(g, codeMode(w.eintragenFunktion)).place};
     const TextChoices choices = completionsAt(g.commands, gameFiles(g), box.text(), box.cursorPosition(), where);
     if (choices.choices.isEmpty()) {
         box.dismissChoices();

@@ -1,5 +1,7 @@
 #include "editor/codemodes.h"
 
+#include "check/gamefiles.h"
+#include "check/scripts.h"
 #include "data/conversions.h"
 #include "data/fields.h"
 #include "data/profile.h"
@@ -140,7 +142,6 @@ constexpr CodeMode kModes[] = {
                       return QStringLiteral("Aktionscode von Image %1 gespeichert").arg(g.state.selectedImage);
                   }},
         .closesPanel = true,
-        .runs = CodeRuns::OnPlace,
     },
     {
         .mode = CodePanelMode::Imagecode,
@@ -182,7 +183,6 @@ constexpr CodeMode kModes[] = {
         .holdsScript = true,
         .checks = {&kCodeGiven},
         .entry = {.section = kPlace, .key = text(u"Onload"), .description = savedOnPlace},
-        .runs = CodeRuns::OnPlace,
     },
     {
         .mode = CodePanelMode::Unload,
@@ -223,7 +223,6 @@ constexpr CodeMode kModes[] = {
                   .description = [](Game&, const EntryWrite& write) {
                       return QStringLiteral("Sonderaktion %1 gespeichert").arg(write.key);
                   }},
-        .runs = CodeRuns::Anywhere,
     },
     {
         .mode = CodePanelMode::Itemsuche,
@@ -232,9 +231,9 @@ constexpr CodeMode kModes[] = {
         .subtitle = text(u"Itemsuche"),
         .code = readFrom(storedEntry),
         .storeCaption = text(u"eintragen"),
+        .holdsScript = true,
         .checks = {&kCodeGiven},
         .entry = {.section = kPlace, .key = text(u"Itemsuche"), .description = savedOnPlace},
-        .runs = CodeRuns::WithItem,
     },
     {
         .mode = CodePanelMode::Start,
@@ -243,11 +242,11 @@ constexpr CodeMode kModes[] = {
         .subtitle = text(u"läuft einmal vor Ort 01"),
         .code = readFrom(storedEntry),
         .storeCaption = text(u"eintragen"),
+        .holdsScript = true,
         .checks = {&kCodeGiven},
         .entry = {.section = text(u"Start"),
                   .key = text(u"Start"),
                   .description = [](Game&, const EntryWrite&) { return QStringLiteral("Startskript gespeichert"); }},
-        .runs = CodeRuns::Anywhere,
     },
     {
         .mode = CodePanelMode::Itemskript,
@@ -256,13 +255,13 @@ constexpr CodeMode kModes[] = {
         .subtitle = text(u"Itemskript"),
         .code = readFrom(storedEntry),
         .storeCaption = text(u"eintragen"),
+        .holdsScript = true,
         .checks = {&kCodeGiven},
         .entry = {.section = text(u"Items"),
                   .key = readFrom(selectedItem),
                   .description = [](Game&, const EntryWrite& write) {
                       return QStringLiteral("Itemskript von %1 gespeichert").arg(write.key);
                   }},
-        .runs = CodeRuns::Anywhere,
     },
     // The sentences are "success|failure": what the game says when the item is used right and wrong.
     {
@@ -317,7 +316,6 @@ constexpr CodeMode kModes[] = {
         .holdsScript = true,
         .checks = {&kCodeGiven},
         .runsCode = true,
-        .runs = CodeRuns::OnPlace,
     },
 };
 
@@ -376,4 +374,14 @@ std::optional<EntryWrite> entryWriteOf(Game& g, const CodeMode& mode)
     EntryWrite write{QString::fromUtf16(entry.file), entry.section.of(g), entry.key.of(g), entry.value(g), QString()};
     write.description = entry.description(g, write);
     return write;
+}
+
+ScriptSite scriptSiteOf(Game& g, const CodeMode& mode)
+{
+    const QString section = mode.entry.section.given() ? mode.entry.section.of(g) : g.state.currentBild;
+    const QString key = mode.entry.key.given() ? mode.entry.key.of(g) : QString();
+    const bool onPlace = !isScriptSection(section);
+    return ScriptSite{inScript(section, key), onPlace ? section : QString(),
+                      key.compare(u"Itemsuche", Qt::CaseInsensitive) == 0,
+                      onPlace ? QStringLiteral("p:") + section.toCaseFolded() : QStringLiteral("*")};
 }

@@ -14,6 +14,7 @@
 #include <optional>
 
 struct Game;
+struct ScriptSite;
 
 using GameText = QString (*)(Game& g);
 
@@ -55,11 +56,6 @@ struct StoredEntry {
     QString (*description)(Game& g, const EntryWrite& write) = nullptr;
 };
 
-// Where the code a mode stores runs, for the checker's script check before the store question: nowhere (an
-// Image entry, Unload rules, a music file, an item's sentences), on the place on screen, as the place's
-// Itemsuche with an item held, or on whatever place is on screen (the start, special and item scripts).
-enum class CodeRuns { NotAScript, OnPlace, WithItem, Anywhere };
-
 struct CodeMode {
     CodePanelMode mode = CodePanelMode::None;
     const char16_t* menuEntry = nullptr; // the popup-menu entry of xtra that opens the mode, if one does
@@ -84,7 +80,6 @@ struct CodeMode {
     bool runsCode = false; // runs the code box through the interpreter instead, and empties it
     bool closesPanel = false;
     bool reloadsPlace = false;
-    CodeRuns runs = CodeRuns::NotAScript; // what the checker's script check judges the code as
 };
 
 // The row of the mode; the row of None for a mode without one.
@@ -96,3 +91,8 @@ std::optional<CodePanelMode> codeModeOfMenuEntry(const QString& entryName);
 // The entry that the store button of the mode would write now, with its description; nothing when the mode
 // writes none.
 std::optional<EntryWrite> entryWriteOf(Game& g, const CodeMode& mode);
+
+// Where the script of a mode that holds one stands, as the checker judges it (while it is typed and before
+// it is stored): the entry the mode writes, on its place when that is a place section (an Itemsuche with an
+// item held), or, for a mode that writes no entry (direct input), the place on screen.
+ScriptSite scriptSiteOf(Game& g, const CodeMode& mode);

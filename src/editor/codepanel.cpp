@@ -301,9 +301,7 @@ void storeCode(Game& g)
     const std::optional<EntryWrite> write = entryWriteOf(g, mode);
     if (write && !fitsTheFile(g, *write))
         return;
-    const QStringList findings =
-        storeCheckFindings(g, w.eintragenFunktion, write ? write->section : g.state.currentBild,
-                           write ? write->key : QString(), w.Text1.text());
+    const QStringList findings = storeCheckFindings(g, w.eintragenFunktion, w.Text1.text());
     if (!confirmed(g, write, findings))
         return;
     if (write) {

@@ -227,8 +227,8 @@ TEST(StoreCheck, ListsTheCheckersFindingsInTheQuestionAndStoringAnywayWrites)
     EXPECT_TRUE(question.startsWith(kQuestion + "\n\nDie Prüfung des Codes meldet:\n")) << question.toStdString();
     const QStringList lines = question.split('\n').mid(3);
     ASSERT_EQ(lines.size(), 3) << question.toStdString();
-    EXPECT_TRUE(lines[0].startsWith("Fehler: Befehl „lade2“")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith("Fehler: Befehl „extrFehlt“")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Fehler – Feld Ort: Befehl „lade2“")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Fehler – Feld Sonderaktion: Befehl „extrFehlt“")) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].contains("2000")) << lines[2].toStdString();
     EXPECT_EQ(t.entry("01", "Aktion1"), "mesgEins");
 

@@ -54,6 +54,15 @@ struct EditorWorld {
 
     // Chooses an entry of a popup menu, as the menu's click reports it.
     void choose(const QString& menuEntry) { platform().chooseMenuEntry(g().xtra, menuEntry); }
+    // A left click on object n as the window reports one, the press and the release: in developer mode the
+    // object acts when the button comes up (a press that moves on drags it).
+    void clickObject(int n, double x = 5, double y = 5)
+    {
+        Control* object = w().skinimage(n);
+        ASSERT_NE(object, nullptr) << "object " << n;
+        ASSERT_TRUE(platform().mouseDown(*object, MouseButton::Left, x, y));
+        ASSERT_TRUE(platform().mouseUp(*object, MouseButton::Left, x, y));
+    }
     // A right click on object n that chooses the entry of its popup menu.
     void chooseOnImage(int n, const QString& menuEntry)
     {

@@ -29,7 +29,6 @@ struct WatchWorld : EditorWorld {
     WatchWorld() : EditorWorld(kScript) {}
     void pressCtrlW() { platform().keyDown(*w().skinbutton(0), 'W', ShiftMask::Control); }
     QStringList shown() { return w().Beobachtungsliste.listItems(); }
-    void clickObject(int n) { ASSERT_TRUE(platform().mouseDown(*w().skinimage(n), MouseButton::Left, 5, 5)); }
 };
 
 const QStringList kStart = {"Ort: 01 – Lichtung", "Gehaltenes Item: keines", "Inventar: leer", "Intervall: keines"};

@@ -34,7 +34,7 @@ std::string shown(const QStringList& lines) { return lines.join(u'\n').toStdStri
 TEST(Trace, AClickTellsTheObjectItsCommandsAndWhatTheyChanged)
 {
     TraceWorld t;
-    ASSERT_TRUE(t.platform().mouseDown(*t.w().skinimage(1), MouseButton::Left, 5, 5));
+    t.clickObject(1);
     EXPECT_EQ(shown(t.lines()), shown({
                                     "Skript (Klick auf Objekt 1 am Ort 01 (Aktion1)): Mult2;bflg%3%True;extrNimm",
                                     "Befehl bflg%3%True: Merkernummer „3“, Wert „True“",
@@ -52,7 +52,7 @@ TEST(Trace, AnItemUseTellsTheItemTheObjectAndTheFollowUp)
     runScript(t.g(), QStringLiteral("inv+Seil"), 0);
     ASSERT_TRUE(t.platform().doubleClick(*t.w().skinpicturebox(1)));
     t.g().trace.lines.clear();
-    ASSERT_TRUE(t.platform().mouseDown(*t.w().skinimage(2), MouseButton::Left, 5, 5));
+    t.clickObject(2);
     EXPECT_EQ(shown(t.lines()),
               shown({
                   "Skript (Item Seil auf Objekt 2 am Ort 01 (Itemsuche)): item2%Seil%5%True%mesgGut",
