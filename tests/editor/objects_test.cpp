@@ -107,8 +107,9 @@ TEST_P(InsertObject, WritesTheEntryWhereTheMenuWasOpenedAndShowsTheObject)
 
     t.undo();
     EXPECT_EQ(t.scriptBytes(), before);
-    if (c.copy)
+    if (c.copy) {
         EXPECT_FALSE(t.folder.exists(QString::fromUtf8(c.copy))) << "the copy goes with the same undo";
+    }
     EXPECT_EQ(t.objects(), (std::vector<int>{1}));
 }
 

@@ -165,8 +165,9 @@ TEST_P(DeleteReferences, AsksFirstAndWritesTheFileTheAnswerSays)
     EXPECT_EQ(first.text, kListed);
     EXPECT_EQ(first.buttons, MsgButtons::YesNoCancel);
     EXPECT_EQ(first.title, "Image löschen");
-    if (c.boxes == 2)
+    if (c.boxes == 2) {
         EXPECT_EQ(game.platform().boxes()[1].text, kQuestion);
+    }
     EXPECT_EQ(QString::fromLatin1(game.script()), QString::fromLatin1(fileOf(c.after)));
     EXPECT_EQ(game.status(), c.status);
 }
