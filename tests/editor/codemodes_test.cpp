@@ -77,7 +77,7 @@ TEST(SlotMenu, ARightClickOnAFilledSlotOpensItsMenuOnAnEmptyOneAndInPlayNothing)
     EXPECT_EQ(entries[1].caption, "Itemsätze bearbeiten");
 }
 
-TEST(Menus, ThePartsEntriesComeFirstAndTheNewOnesFollowAfterALineInTheirOrder)
+TEST(Menus, TheDesignedEntriesComeFirstAndTheEditorsFollowAfterALineInTheirOrder)
 {
     ModeWorld t;
     auto captions = [](const PopupMenu& menu) {
@@ -89,10 +89,12 @@ TEST(Menus, ThePartsEntriesComeFirstAndTheNewOnesFollowAfterALineInTheirOrder)
     EXPECT_EQ(captions(t.g().xtra.mnuCodemenü),
               (QStringList{"Image hinzufügen", "Sonderaktionen bearbeiten", "Hintergrundmusik bearbeiten",
                            "Unload bearbeiten", "Onload bearbeiten", "—", "Ort wechseln…", "Neuen Ort anlegen…",
-                           "Objekt hier einfügen…", "Itemsuche bearbeiten", "Startskript bearbeiten"}));
+                           "Objekt hier einfügen…", "Itemsuche bearbeiten", "Startskript bearbeiten",
+                           "Ortsnamen bearbeiten"}));
     EXPECT_EQ(captions(t.g().xtra.mnuAktionsmenü),
               (QStringList{"Aktion ausführen", "Bildposition bearbeiten", "Verschieben-Menü einblenden",
-                           "Aktionscode bearbeiten", "Imagecode bearbeiten", "Image löschen", "—", "Bild ändern…"}));
+                           "Aktionscode bearbeiten", "Imagecode bearbeiten", "Image löschen", "—", "Bild ändern…",
+                           "Namen bearbeiten"}));
 }
 
 // ---- opening, storing, refusing

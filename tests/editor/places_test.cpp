@@ -199,8 +199,8 @@ TEST(ChangePlace, ListsEveryPlaceWithSizeObjectsAndNameAndOpensOnThePlaceOnScree
     t.folder.writePicture("data/bilder/02.jpg", 320, 240, Qt::green);
     loadBild(t.g(), "02");
     t.choose("mnuortwechseln");
-    ASSERT_EQ(t.platform().lists().size(), 1u);
-    const HeadlessPlatform::ShownList& list = t.platform().lists()[0];
+    ASSERT_EQ(t.platform().choiceLists().size(), 1u);
+    const HeadlessPlatform::ShownChoiceList& list = t.platform().choiceLists()[0];
     EXPECT_EQ(list.title, "Ort wechseln");
     EXPECT_EQ(list.items, (QStringList{"01   600 × 400, 2 Objekte   Lichtung", "02   320 × 240, 0 Objekte",
                                        "05   kein Bild, 1 Objekt"}))
