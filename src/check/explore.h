@@ -11,6 +11,8 @@
 // asks whether they are there. The game folder itself is never written to.
 #pragma once
 
+#include <atomic>
+
 #include "check/facts.h"
 #include "check/findings.h"
 #include "check/report.h"
@@ -21,6 +23,8 @@ struct CommandTable;
 struct ExploreOptions {
     int maxStates = 200000;
     double maxSeconds = 60;
+    // Set from another thread, it stops the search at the next state as a bound does; nullptr for none.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct ExploreResult {

@@ -265,7 +265,7 @@ void Explorer::run(bool stopAtEnd)
     for (size_t i = 0; i < nodes_.size(); ++i) {
         if (!stoppedBy_.isEmpty())
             return;
-        if (clock_.elapsed() > options_.maxSeconds * 1000) {
+        if (clock_.elapsed() > options_.maxSeconds * 1000 || (options_.cancel && options_.cancel->load())) {
             stoppedBy_ = QStringLiteral("seconds");
             return;
         }

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -18,9 +19,11 @@ const QString kThinking = QStringLiteral("Ich denke nach…");
 constexpr int kTickMs = 100;
 constexpr int kThinkingAfterMs = 500;
 
-// An answer the hint thread is working on; `way` is its own until `done` is set.
+// An answer the hint thread is working on; `way` is its own until `done` is set. `cancel` asks it to stop
+// at the next state, when the game that asked goes away.
 struct PendingHint {
     std::atomic<bool> done{false};
+    std::atomic<bool> cancel{false};
     HintWay way;
 };
 
@@ -35,15 +38,13 @@ public:
         return *thread;
     }
 
-    std::shared_ptr<PendingHint> ask(std::function<HintWay()> search)
+    void ask(std::function<HintWay()> search, const std::shared_ptr<PendingHint>& pending)
     {
-        auto pending = std::make_shared<PendingHint>();
         {
             std::lock_guard<std::mutex> lock(mutex_);
             jobs_.emplace_back(std::move(search), pending);
         }
         wake_.notify_one();
-        return pending;
     }
 
 private:
@@ -88,6 +89,17 @@ struct HintSession {
     std::optional<Step> lastStep;
     std::optional<Snapshot> lastAfter;
     int lastLevel = 0;
+
+    // A search still running for a game that goes away stops first: it must not outlive what it was asked
+    // for, nor run on while the process takes itself apart.
+    ~HintSession()
+    {
+        if (!pending)
+            return;
+        pending->cancel.store(true);
+        while (!pending->done.load(std::memory_order_acquire))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 };
 
 namespace {
@@ -131,16 +143,19 @@ void ask(Game& g)
     s.asked = capture(g);
     s.heldItem = heldItem(g);
     s.waitedMs = 0;
+    s.pending = std::make_shared<PendingHint>();
     HintSearch search = s.search;
-    const HintBounds bounds = s.bounds;
+    HintBounds bounds = s.bounds;
+    bounds.cancel = &s.pending->cancel;
     if (!search)
         search = [bounds](const CommandTable& commands, const QString& folder, const Snapshot& from) {
             return findHintWay(commands, folder, from, bounds);
         };
     const CommandTable& commands = g.commands;
-    s.pending = HintThread::instance().ask([search, &commands, folder = g.programFolder, from = s.asked] {
+    // The job holds the pending answer, whose cancel flag its bounds point at, for as long as it runs.
+    HintThread::instance().ask([search, &commands, folder = g.programFolder, from = s.asked, pending = s.pending] {
         return search(commands, folder, from);
-    });
+    }, s.pending);
     hintTimer(g).setEnabled(true);
 }
 

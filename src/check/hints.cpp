@@ -90,7 +90,7 @@ HintWay findHintWay(const CommandTable& commands, const QString& gameFolder, con
     PrivateCopy copy(files.folder());
     if (!copy.isValid())
         return way;
-    Explorer explorer(commands, files, checked.facts, findings, copy.path(), ExploreOptions{bounds.maxStates, bounds.maxSeconds});
+    Explorer explorer(commands, files, checked.facts, findings, copy.path(), ExploreOptions{bounds.maxStates, bounds.maxSeconds, bounds.cancel});
     QString why;
     if (!explorer.start(why, &from))
         return way;

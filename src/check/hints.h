@@ -9,6 +9,8 @@
 // hintText reads the names of places and objects from the game's script file.
 #pragma once
 
+#include <atomic>
+
 #include "check/report.h"
 #include "check/snapshot.h"
 
@@ -20,6 +22,7 @@ struct CommandTable;
 struct HintBounds {
     int maxStates = 200000;
     double maxSeconds = 20;
+    const std::atomic<bool>* cancel = nullptr; // stops the search as a bound does, from another thread
 };
 
 // The real step a hint is about, with the walks that lead to its place.
