@@ -1,9 +1,14 @@
-// The game checker on generated games of 10, 100 and 1,000 places, static checks alone and with playing.
+// The game checker on generated games of 10 to 10,000 places, static checks alone and with playing.
 // A game is a road of chapters of ten places each: every place has a sign, a way on and (but the first of
 // a chapter) a way back; the fourth place of a chapter has a key that can be taken once, and the last one a
 // door that opens with the key (used up) and leads into the next chapter, whose way back ends at its own
 // first place. The last place ends the game. So its states grow with its places (about thirty a chapter),
 // as in a game whose chapters close behind the player; the counters report the states explored.
+//
+// The game has 101 object flags and 1,000 flags, fewer than such a game has chapters: a chapter's key and
+// door use the flags of their number modulo those, and the door clears the flags of the chapter it leads
+// into before it goes there (the chapter before, which used them too, lies closed behind the player). So
+// every chapter can be played through however long the road, and the states keep growing with it.
 #include "benchsupport.h"
 #include "language/commands.h"
 #include "check/checker.h"
@@ -33,6 +38,9 @@ QString id(int place) { return place == 0 ? QStringLiteral("01") : QString("%1")
 
 QString object(int top, int left) { return QString("0;0;True;%1;%2;1;1;False;aktionen\\o.png;True;0").arg(top).arg(left); }
 
+int objectFlag(int chapter) { return 800 + chapter % 101; }
+int doorFlag(int chapter) { return 1 + chapter % 1000; }
+
 // Place p (from 0) of a game of n places.
 QStringList placeLines(int p, int n)
 {
@@ -43,14 +51,18 @@ QStringList placeLines(int p, int n)
         lines << "Image2=" + object(10, 60) << "Aktion2=ende";
     else if (door)
         lines << "Image2=" + object(10, 60)
-              << QString("Aktion2=wenn|bflag+|%1|lade%2|mesgDie Tür ist verschlossen.").arg(chapter + 1).arg(id(p + 1))
-              << QString("Itemsuche=item2%Schlüssel%%1%True%mesgDie Tür geht auf.").arg(chapter + 1);
+              << QString("Aktion2=wenn|bflag+|%1|Mult3;relo%%2;bflg%%3%False;lade%4|mesgDie Tür ist verschlossen.")
+                     .arg(doorFlag(chapter))
+                     .arg(objectFlag(chapter + 1))
+                     .arg(doorFlag(chapter + 1))
+                     .arg(id(p + 1))
+              << QString("Itemsuche=item2%Schlüssel%%1%True%mesgDie Tür geht auf.").arg(doorFlag(chapter));
     else
         lines << "Image2=" + object(10, 60) << "Aktion2=lade" + id(p + 1);
     if (within > 0)
         lines << "Image3=" + object(10, 110) << "Aktion3=lade" + id(p - 1);
     if (within == 3) {
-        const int flag = 800 + chapter % 100;
+        const int flag = objectFlag(chapter);
         lines << QString("Unload=%1%4").arg(flag) << "Image4=" + object(60, 10)
               << QString("Aktion4=Mult2;inv+Schlüssel;unlo%4%%1").arg(flag);
     }
@@ -106,7 +118,8 @@ void wholeCheck(benchmark::State& state) { run(state, true); }
 
 } // namespace
 
-BENCHMARK(staticChecks)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(wholeCheck)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->Complexity();
+BENCHMARK(staticChecks)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(wholeCheck)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->Complexity();
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv); }

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <array>
@@ -52,7 +53,7 @@ Times start(int argc, char** argv)
     };
     QApplication app(argc, argv);
     done(Application);
-    decodeFirstPicturesAhead(gameFolder());
+    decodeFirstPicturesAhead(gameFolder(), QGuiApplication::primaryScreen()->geometry().size());
     QtPlatform platform;
     Game g(platform, gameCommands(), gameFolder());
     wireEvents(g, &editorEvents());

@@ -2,6 +2,7 @@
 
 #include "achievements/achievements.h"
 #include "data/errors.h"
+#include "data/conversions.h"
 #include "data/fields.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
@@ -17,6 +18,7 @@
 #include "toolkit/platform.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace {
 
@@ -58,24 +60,45 @@ QString pictureFile(const QString& programFolder, const QString& folder, const Q
 
 } // namespace
 
-void decodeFirstPicturesAhead(const QString& programFolder)
+// Each picture at the size the first screen shows it (its file decoded no larger), as the window will ask
+// for it once it is built; a skin whose design cannot be used asks for every picture whole.
+void decodeFirstPicturesAhead(const QString& programFolder, QSize screen)
 {
     const QString skin = readIni(programFolder + QStringLiteral("\\config.ini"), QStringLiteral("Skin"), QStringLiteral("Skin"));
     const QString skinFile = programFolder + QStringLiteral("\\skins\\") + skin + QStringLiteral(".fim");
     QString form = readIni(skinFile, QStringLiteral("Form"), QStringLiteral("Form"));
+    QString bild = readIni(skinFile, QStringLiteral("Form"), QStringLiteral("Bild"));
     QString box = readIni(skinFile, QStringLiteral("Achievement"), QStringLiteral("Picturebox"));
-    QStringList pictures = {pictureFile(programFolder, QStringLiteral("\\skins\\"), getField(8, form)),
-                            pictureFile(programFolder, QStringLiteral("\\data\\achievements\\"), getField(3, box)),
-                            pictureFile(programFolder, QStringLiteral("\\data\\bilder\\"), QStringLiteral("01.jpg"))};
+    ShownSize background, placeShown, objects;
+    try {
+        const QString designSize = getField(2, form) + QStringLiteral(";") + getField(3, form);
+        const DesignFit fit = fitDesignOn(screen, designSize);
+        const double height = fit.top > 0 ? screen.height() - 2.0 * fit.top : screen.height();
+        background.bounds = QSize(int(std::lround(height / 3 * 4)), int(std::lround(height)));
+        const auto scaled = [&](int field) { return int(std::lround(float(toNumber(getField(int16_t(field), bild))) * fit.factor)); };
+        placeShown.bounds = QSize(std::max(1, scaled(4)), std::max(1, scaled(3)));
+        objects.scale = fit.factor;
+    } catch (const RuntimeError&) {
+        background = placeShown = objects = ShownSize{};
+    }
+    QList<PictureRequest> place = {
+        {pictureFile(programFolder, QStringLiteral("\\data\\bilder\\"), QStringLiteral("01.jpg")), placeShown, {}}};
     const QString script = programFolder + QStringLiteral("\\data\\skript.txt");
     for (int n = 1;; ++n) {
         QString entry = readIni(script, QStringLiteral("01"), QStringLiteral("Image") + QString::number(n));
         if (entry.isEmpty())
             break;
-        pictures.append(pictureFile(programFolder, QStringLiteral("\\data\\"), getField(9, entry)));
+        place.append({pictureFile(programFolder, QStringLiteral("\\data\\"), getField(9, entry)), objects, {}});
     }
-    pictures.removeAll(QString());
+    QList<PictureRequest> pictures = {
+        {pictureFile(programFolder, QStringLiteral("\\skins\\"), getField(8, form)), background, {}},
+        {pictureFile(programFolder, QStringLiteral("\\data\\achievements\\"), getField(3, box)), {}, {}}};
+    pictures.removeIf([](const PictureRequest& picture) { return picture.realPath.isEmpty(); });
     decodeAhead(pictures);
+    // What place 01 could not hold is not decoded either (its loading says so); the headers that tell it are
+    // read on a decoding thread, while the window's controls are made here.
+    place.removeIf([](const PictureRequest& picture) { return picture.realPath.isEmpty(); });
+    decodeAhead(place, pictureBudgetFor(screen).placePixels);
 }
 
 void buildWindow(Game& g)
@@ -90,6 +113,7 @@ void buildWindow(Game& g)
     g.state.bflag.clear();
     layoutAchievementBox(g, 0, true);
     g.frmMain.Player.setLoop(true);
+    setPictureBudget(pictureBudgetFor(screenPixels(g)));
     try {
         scaleLayout(g, 0);
     } catch (const RuntimeError& e) {

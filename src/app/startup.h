@@ -5,6 +5,7 @@
 // script or the first place is a game error like any other, shown while the game goes on.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 struct Game;
@@ -12,8 +13,9 @@ struct Game;
 // Starts decoding what the first screen shows (the skin's background, the achievement box, place "01" and
 // its objects) on other threads, so that it is ready by the time the window is built; called before the
 // window's controls are made. Reads config.ini, the skin and the script file as the start-up does, and
-// finds nothing to do where they are missing or broken: the start-up reports that.
-void decodeFirstPicturesAhead(const QString& programFolder);
+// finds nothing to do where they are missing or broken: the start-up reports that. Each picture is decoded
+// at the size the window shows it on a screen of that many pixels.
+void decodeFirstPicturesAhead(const QString& programFolder, QSize screen);
 
 // Developer mode, the skin, the Bild area, the flags, the achievement box, the music loop and the scaling.
 // Throws RuntimeError naming the file (config.ini or the skin file), entry and field that is wrong.

@@ -8,6 +8,7 @@
 #include "check/wholegame.h"
 #include "data/conversions.h"
 #include "data/errors.h"
+#include "data/fields.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
 #include "game/game.h"
@@ -112,17 +113,74 @@ void checkSkin(const CommandTable& commands, const GameFiles& files, Findings& f
 const QRegularExpression kNumberedKey(QStringLiteral("^(Image|Aktion|Name)(\\d+)$"),
                                       QRegularExpression::CaseInsensitiveOption);
 
+// The sizes pictures are drawn for, in design pixels: the skin's place area (for place pictures) and its
+// whole design (for objects); empty where the skin of config.ini does not tell them.
+struct DrawnSizes {
+    QSize area;
+    QSize design;
+};
+
+DrawnSizes drawnSizes(const GameFiles& files)
+{
+    const QString skin = readIni(files.path(QStringLiteral("\\config.ini")), QStringLiteral("Skin"), QStringLiteral("Skin"));
+    if (skin.isEmpty())
+        return {};
+    const QString skinFile = files.path(QStringLiteral("\\skins\\") + skin + QStringLiteral(".fim"));
+    QString form = readIni(skinFile, QStringLiteral("Form"), QStringLiteral("Form"));
+    QString bild = readIni(skinFile, QStringLiteral("Form"), QStringLiteral("Bild"));
+    const auto number = [](QString& list, int field) {
+        const QString text = getField(int16_t(field), list);
+        return isNumber(text) ? roundToInteger(toNumber(text)) : 0;
+    };
+    return {QSize(number(bild, 4), number(bild, 3)), QSize(number(form, 3), number(form, 2))};
+}
+
 struct Place {
     const GameFiles& files;
     Findings& findings;
     QString id;
     int images = 0;            // Image1 .. Image<images>
     QList<int> clickable;      // objects the builder made enabled
+    DrawnSizes drawn = {};
 };
+
+// A picture more than twice as wide or as high as what it is drawn for is made smaller at every first
+// visit (time), is held whole while that happens (memory), and on a screen little larger than the design may
+// be more than the place can hold: the game then leaves it out.
+bool muchLarger(QSize picture, QSize drawnFor)
+{
+    return !drawnFor.isEmpty() && (picture.width() > 2 * drawnFor.width() || picture.height() > 2 * drawnFor.height());
+}
+
+QString pixelSize(QSize size) { return QStringLiteral("%1 × %2 Pixeln").arg(size.width()).arg(size.height()); }
+QString designSize(QSize size) { return QStringLiteral("%1 × %2").arg(size.width()).arg(size.height()); }
 
 Location at(const Place& p, const QString& entry = {}, std::optional<int> field = {})
 {
     return inScript(p.id, entry, field);
+}
+
+// Object pictures much larger than the whole design: such an object is never seen whole.
+void warnOfLargeObjectPictures(const Place& p, const QStringList& entries)
+{
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QString entry = entries[i];
+        const QString picture = getField(9, entry);
+        if (entry == QStringLiteral("Ungeladen") || picture.isEmpty() || picture == QStringLiteral("0"))
+            continue;
+        const QString name = QStringLiteral("\\data\\") + picture;
+        const QString real = resolveGamePath(p.files.path(name));
+        const std::optional<PictureFootprint> size = real.isEmpty() ? std::nullopt : pictureFootprint(real);
+        if (!size || !muchLarger(size->own, p.drawn.design))
+            continue;
+        QString text = QStringLiteral("Das Bild %1 ist mit %2 viel größer als das Design der Skin (%3): Das Objekt ist nie "
+                                      "ganz zu sehen, und das Bild kostet beim Laden Zeit und Speicher.")
+                           .arg(name, pixelSize(size->own), designSize(p.drawn.design));
+        const qint64 pixels = qint64(size->own.width()) * size->own.height();
+        if (pixels > pictureBudgetFor(p.drawn.design).placePixels)
+            text += QStringLiteral(" Auf einem Bildschirm so groß wie das Design lässt das Spiel es weg.");
+        p.findings.warning(at(p, QStringLiteral("Image") + QString::number(i + 1), 9), text);
+    }
 }
 
 // The builder makes the objects from the place's entries as scene loading has it make them, pictures and
@@ -146,6 +204,7 @@ void buildObjects(Place& p, Game& g)
         where.section = p.id;
         p.findings.error(where, where.cause);
     }
+    warnOfLargeObjectPictures(p, entries);
     for (int n : g.frmMain.elementIndices(QStringLiteral("skinimage")))
         if (n > 0 && g.frmMain.skinimage(n)->enabled())
             p.clickable.append(n);
@@ -167,11 +226,20 @@ void checkPicture(const Place& p)
             p.findings.warning(at(p), why);
         return;
     }
+    const QString real = resolveGamePath(p.files.path(name));
     try {
-        loadPicture(resolveGamePath(p.files.path(name)));
+        // Decoded at the place area's size at most, as the game shows it.
+        loadPicture(real, ShownSize{1, p.drawn.area});
     } catch (const RuntimeError&) {
         p.findings.error(at(p), QStringLiteral("Das Bild ") + name + QStringLiteral(" ist kein lesbares Bild."));
+        return;
     }
+    const std::optional<PictureFootprint> size = pictureFootprint(real);
+    if (size && muchLarger(size->own, p.drawn.area))
+        p.findings.warning(at(p), QStringLiteral("Das Bild %1 ist mit %2 viel größer als die Bildfläche der Skin (%3): Es "
+                                                 "wird bei jedem ersten Besuch des Ortes verkleinert und kostet dabei Zeit "
+                                                 "und Speicher; in der Größe der Bildfläche lädt es schneller.")
+                                      .arg(name, pixelSize(size->own), designSize(p.drawn.area)));
 }
 
 // Keys of a place section: numbered objects and actions, and the five entries a place has.
@@ -285,9 +353,10 @@ void checkPlaceScripts(const Place& p, ScriptChecks& scripts)
     check(QStringLiteral("Itemsuche"), true);
 }
 
-void checkPlace(const GameFiles& files, Findings& findings, ScriptChecks& scripts, Game& builder, const QString& id)
+void checkPlace(const GameFiles& files, Findings& findings, ScriptChecks& scripts, Game& builder, const QString& id,
+                const DrawnSizes& drawn)
 {
-    Place p{files, findings, id, files.imageCount(id), {}};
+    Place p{files, findings, id, files.imageCount(id), {}, drawn};
     checkPicture(p);
     if (!files.script().hasSection(id))
         return; // a place known by its picture only: no objects, no scripts
@@ -353,8 +422,9 @@ StaticResult checkStatically(const CommandTable& commands, const GameFiles& file
     ScriptChecks scripts(commands, files, findings, result.facts);
     checkSectionScripts(files, scripts);
     ScratchGame builder(commands, files.folder()); // builds the objects of every place in turn
+    const DrawnSizes drawn = drawnSizes(files);
     for (const QString& id : files.places())
-        checkPlace(files, findings, scripts, builder.game, id);
+        checkPlace(files, findings, scripts, builder.game, id, drawn);
     if (!files.isPlace(QStringLiteral("01")))
         findings.error(inScript(QStringLiteral("01")), QStringLiteral("Den ersten Ort „01“ gibt es nicht; nach dem Start ist "
                                                                      "kein Ort zu sehen."));

@@ -61,8 +61,15 @@ RuntimeError objectsLeftOut(const QString& placeId, const QList<RuntimeError>& o
     QString text = start + QStringLiteral(": %1 Objekte wurden weggelassen.").arg(objects.size());
     for (qsizetype i = 0; i < objects.size() && i < kListed; ++i)
         text += u'\n' + objectLine(objects[i]);
-    if (objects.size() > kListed)
-        text += QStringLiteral("\n... und %1 weitere.").arg(objects.size() - kListed);
+    if (objects.size() > kListed) {
+        // The rest by their entries alone, so that the box still says which objects are missing.
+        QStringList rest;
+        for (qsizetype i = kListed; i < objects.size(); ++i)
+            if (!objects[i].place().entry.isEmpty())
+                rest.append(objects[i].place().entry);
+        text += QStringLiteral("\n... und %1 weitere").arg(objects.size() - kListed) +
+                (rest.isEmpty() ? QString() : QStringLiteral(": ") + rest.join(QStringLiteral(", "))) + u'.';
+    }
     return RuntimeError(text, place, first.cause());
 }
 

@@ -3,6 +3,7 @@
 #include "conversions.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -126,6 +127,14 @@ void IniFile::NameIndex::remove(uint32_t hash, uint32_t item)
     }
 }
 
+void IniFile::NameIndex::removeRange(uint32_t from, uint32_t to)
+{
+    for (Slot& slot : slots_) {
+        if (slot.item < kRemoved && slot.item >= from && slot.item < to)
+            slot.item = kRemoved;
+    }
+}
+
 void IniFile::NameIndex::shift(uint32_t from, int delta)
 {
     for (Slot& slot : slots_) {
@@ -136,6 +145,15 @@ void IniFile::NameIndex::shift(uint32_t from, int delta)
 
 // ---- reading
 
+// The section being edited: its model, where it stood in the file, and what its lines counted there.
+struct IniFile::OpenSection {
+    IniFile model;
+    uint32_t section = 0;
+    qsizetype start = 0;  // byte of its header line in the file
+    qsizetype length = 0; // bytes it took in the file
+    uint32_t highLines = 0, invalidLines = 0;
+};
+
 IniFile::IniFile() : lines_{0} {}
 
 IniFile::IniFile(QByteArray bytes) : bytes_(std::move(bytes))
@@ -143,31 +161,119 @@ IniFile::IniFile(QByteArray bytes) : bytes_(std::move(bytes))
     index();
 }
 
+IniFile::IniFile(QByteArray sectionBytes, TextEncoding encoding, std::optional<LineEnd> styleBefore,
+                 std::optional<LineEnd> styleAfter)
+    : bytes_(std::move(sectionBytes)), encoding_(encoding), partOfFile_(true), styleBefore_(styleBefore),
+      styleAfter_(styleAfter)
+{
+    index();
+}
+
+IniFile::IniFile(const IniFile& other)
+    : bytes_(other.bytes_), encoding_(other.encoding_), newLineEnd_(other.newLineEnd_), lines_(other.lines_),
+      sections_(other.sections_), sectionIndex_(other.sectionIndex_), keyIndex_(other.keyIndex_),
+      highLines_(other.highLines_), invalidLines_(other.invalidLines_),
+      open_(other.open_ ? std::make_unique<OpenSection>(*other.open_) : nullptr), partOfFile_(other.partOfFile_),
+      styleBefore_(other.styleBefore_), styleAfter_(other.styleAfter_)
+{
+}
+
+IniFile& IniFile::operator=(const IniFile& other)
+{
+    if (this == &other)
+        return *this;
+    bytes_ = other.bytes_;
+    encoding_ = other.encoding_;
+    newLineEnd_ = other.newLineEnd_;
+    lines_ = other.lines_;
+    sections_ = other.sections_;
+    sectionIndex_ = other.sectionIndex_;
+    keyIndex_ = other.keyIndex_;
+    highLines_ = other.highLines_;
+    invalidLines_ = other.invalidLines_;
+    open_ = other.open_ ? std::make_unique<OpenSection>(*other.open_) : nullptr;
+    partOfFile_ = other.partOfFile_;
+    styleBefore_ = other.styleBefore_;
+    styleAfter_ = other.styleAfter_;
+    return *this;
+}
+
+IniFile::~IniFile() = default;
+
+const QByteArray& IniFile::bytes() const
+{
+    // Only a model that was edited has a section taken out, and an edited model is never a const one.
+    if (open_)
+        const_cast<IniFile*>(this)->closeSection();
+    return bytes_;
+}
+
+// Where lines end, found with memchr, which looks at many bytes at a time: the next LF is remembered, so a
+// file of lone CR ends is not searched to its end for every line.
+class LineScanner {
+public:
+    explicit LineScanner(QByteArrayView bytes) : data_(bytes.data()), size_(bytes.size()) {}
+
+    LineSpan at(qsizetype start)
+    {
+        if (nextLf_ < start) {
+            const void* lf = std::memchr(data_ + start, '\n', size_t(size_ - start));
+            nextLf_ = lf ? static_cast<const char*>(lf) - data_ : size_;
+        }
+        if (const void* cr = std::memchr(data_ + start, '\r', size_t(nextLf_ - start))) {
+            const qsizetype at = static_cast<const char*>(cr) - data_;
+            if (at + 1 == nextLf_)
+                return {at, at + 2, LineEnd::CrLf};
+            return {at, at + 1, LineEnd::Cr};
+        }
+        if (nextLf_ < size_)
+            return {nextLf_, nextLf_ + 1, LineEnd::Lf};
+        return {size_, size_, LineEnd::None};
+    }
+
+private:
+    const char* data_;
+    qsizetype size_;
+    qsizetype nextLf_ = -1;
+};
+
 void IniFile::index()
 {
-    const DetectedEncoding detected = detectEncoding(bytes_);
+    // Without a leading byte order mark the encoding follows from the lines' counts (encodingOfLines), so
+    // the bytes are looked at once; only a file with a mark is checked whole first, as where its text
+    // starts depends on it.
+    const bool marked = !partOfFile_ && bytes_.startsWith(QByteArrayView("\xEF\xBB\xBF", 3));
+    const DetectedEncoding detected = marked ? detectEncoding(bytes_) : DetectedEncoding{encoding_, 0};
     encoding_ = detected.encoding;
     newLineEnd_ = LineEnd::CrLf;
     lines_.clear();
     sections_.clear();
     sectionIndex_ = {};
     keyIndex_ = {};
+    highLines_ = invalidLines_ = 0;
     bool styleFound = false;
     // A mark repeated after the leading one is kept as it is but opens no line: the first section is found.
     qsizetype first = detected.textStart;
     while (detected.textStart > 0 && QByteArrayView(bytes_).sliced(first).startsWith(QByteArrayView("\xEF\xBB\xBF", 3)))
         first += 3;
+    LineScanner scanner(bytes_);
+    lines_.reserve(size_t(bytes_.size() / 40 + 2));
     for (qsizetype start = first; start < bytes_.size();) {
-        const LineSpan span = lineAt(bytes_, start);
+        const LineSpan span = scanner.at(start);
         lines_.push_back(uint32_t(start));
+        countLine(QByteArrayView(bytes_).sliced(start, span.textEnd - start), 1);
         if (!styleFound && span.end != LineEnd::None) {
             newLineEnd_ = span.end;
             styleFound = true;
         }
         start = span.next;
     }
+    if (!marked && !partOfFile_)
+        encoding_ = encodingOfLines();
     lines_.push_back(uint32_t(bytes_.size()));
     lines_.shrink_to_fit();
+    if (partOfFile_)
+        newLineEnd_ = styleOfPart();
 
     for (uint32_t line = 0; line < lineCount(); ++line) {
         if (headerName(line))
@@ -183,14 +289,55 @@ void IniFile::index()
         if (!sectionIndex_.find(name.hash, same))
             sectionIndex_.insert(name.hash, s);
     }
-    size_t entries = 0;
-    for (const Section& section : sections_)
-        entries += section.end - section.header - 1;
-    keyIndex_.reserve(entries);
-    for (uint32_t s = 0; s < sections_.size(); ++s) {
-        for (uint32_t line = sections_[s].header + 1; line < sections_[s].end; ++line)
-            indexKey(s, line);
+}
+
+// What the line's text adds to (sign 1) or takes from (sign -1) the counts the encoding follows from.
+void IniFile::countLine(QByteArrayView text, int sign)
+{
+    // Eight bytes at a time: any byte above 127 sets its top bit.
+    uint64_t bits = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        bits |= word;
     }
+    for (; i < text.size(); ++i)
+        bits |= uint8_t(text[i]);
+    if (!(bits & 0x8080808080808080ull))
+        return;
+    highLines_ = uint32_t(int64_t(highLines_) + sign);
+    if (!isValidUtf8(text))
+        invalidLines_ = uint32_t(int64_t(invalidLines_) + sign);
+}
+
+// What detectEncoding says of the bytes, from the counts: a byte sequence is valid UTF-8 exactly when each
+// of its lines is, since line ends are bytes below 128 that no UTF-8 sequence holds.
+TextEncoding IniFile::encodingOfLines() const { return encodingFor(highLines_, invalidLines_); }
+
+TextEncoding IniFile::encodingFor(uint32_t highLines, uint32_t invalidLines) const
+{
+    if (highLines == 0 || invalidLines > 0)
+        return TextEncoding::Windows1252;
+    return bytes_.startsWith(QByteArrayView("\xEF\xBB\xBF", 3)) ? TextEncoding::Utf8WithBom : TextEncoding::Utf8;
+}
+
+std::optional<LineEnd> IniFile::firstLineEnd(uint32_t from, uint32_t to) const
+{
+    for (uint32_t line = from; line < to; ++line) {
+        if (lineEndOf(line) != LineEnd::None)
+            return lineEndOf(line);
+    }
+    return std::nullopt;
+}
+
+LineEnd IniFile::styleOfPart() const
+{
+    if (styleBefore_)
+        return *styleBefore_;
+    if (const std::optional<LineEnd> own = firstLineEnd(0, lineCount()))
+        return *own;
+    return styleAfter_.value_or(LineEnd::CrLf);
 }
 
 QByteArrayView IniFile::lineText(uint32_t line) const
@@ -305,14 +452,25 @@ std::optional<uint32_t> IniFile::findSection(QStringView name) const
 
 std::optional<uint32_t> IniFile::findKey(uint32_t section, const Name& key) const
 {
+    indexKeysOf(section);
     const Section& s = sections_[section];
     return keyIndex_.find(keyHash(section, key.hash), [&](uint32_t line) {
         return line > s.header && line < s.end && sameName(*entryKey(line), key.folded());
     });
 }
 
+void IniFile::indexKeysOf(uint32_t section) const
+{
+    const Section& s = sections_[section];
+    if (s.keysIndexed)
+        return;
+    s.keysIndexed = true;
+    for (uint32_t line = s.header + 1; line < s.end; ++line)
+        indexKey(section, line);
+}
+
 // Indexes the line's key when the line is an entry and the first of its key in the section; true if so.
-bool IniFile::indexKey(uint32_t section, uint32_t line)
+bool IniFile::indexKey(uint32_t section, uint32_t line) const
 {
     const std::optional<QByteArrayView> key = entryKey(line);
     if (!key)
@@ -332,6 +490,8 @@ std::optional<QString> IniFile::value(QStringView section, QStringView key) cons
 
 std::optional<QString> IniFile::value(uint32_t section, QStringView key) const
 {
+    if (open_ && open_->section == section)
+        return open_->model.value(0u, key);
     const std::optional<uint32_t> line = findKey(section, foldedName(key));
     if (!line)
         return std::nullopt;
@@ -346,6 +506,8 @@ QStringList IniFile::keyNames(QStringView section) const
     const std::optional<uint32_t> s = findSection(section);
     if (!s)
         return names;
+    if (open_ && open_->section == *s)
+        return open_->model.keyNames(section);
     for (uint32_t line = sections_[*s].header + 1; line < sections_[*s].end; ++line) {
         const std::optional<QByteArrayView> key = entryKey(line);
         if (key && findKey(*s, nameOf(*key)) == line)
@@ -379,6 +541,8 @@ void IniFile::endLastLine()
 void IniFile::replaceText(uint32_t line, const QByteArray& text)
 {
     const QByteArrayView old = lineText(line);
+    countLine(old, -1);
+    countLine(text, 1);
     const qsizetype start = old.data() - bytes_.constData();
     bytes_.replace(start, old.size(), text);
     const int64_t delta = int64_t(text.size()) - old.size();
@@ -389,6 +553,7 @@ void IniFile::replaceText(uint32_t line, const QByteArray& text)
 void IniFile::insertLine(uint32_t at, const QByteArray& text)
 {
     const QByteArray whole = text + lineEndBytes(newLineEnd_).toByteArray();
+    countLine(text, 1);
     bytes_.insert(lines_[at], whole);
     lines_.insert(lines_.begin() + at, lines_[at]);
     for (size_t i = at + 1; i < lines_.size(); ++i)
@@ -402,6 +567,7 @@ void IniFile::insertLine(uint32_t at, const QByteArray& text)
 
 void IniFile::removeLine(uint32_t line)
 {
+    countLine(lineText(line), -1);
     const uint32_t length = lines_[line + 1] - lines_[line];
     bytes_.remove(lines_[line], length);
     lines_.erase(lines_.begin() + line);
@@ -419,9 +585,13 @@ void IniFile::appendSection(const QString& name, const QString& entry)
     endLastLine();
     const QByteArray end = lineEndBytes(newLineEnd_).toByteArray();
     const uint32_t header = lineCount();
-    bytes_ += encodeText(QString(u'[' + name + u']'), encoding_) + end;
+    const QByteArray headerText = encodeText(QString(u'[' + name + u']'), encoding_);
+    const QByteArray entryText = encodeText(entry, encoding_);
+    countLine(headerText, 1);
+    countLine(entryText, 1);
+    bytes_ += headerText + end;
     const uint32_t entryStart = uint32_t(bytes_.size());
-    bytes_ += encodeText(entry, encoding_) + end;
+    bytes_ += entryText + end;
     // The old end of the bytes is where the header starts.
     lines_.push_back(entryStart);
     lines_.push_back(uint32_t(bytes_.size()));
@@ -490,42 +660,125 @@ bool IniFile::setEntry(const QString& section, const QString& key, const std::op
     const std::optional<QString> stored = value ? std::optional(firstLine(*value)) : std::nullopt;
     if (trimBlanks(keyName).isEmpty())
         return false;
-    // A write before it may have taken away or joined the line whose end set the style.
-    newLineEnd_ = LineEnd::CrLf;
-    for (uint32_t line = 0; line < lineCount(); ++line) {
-        if (lineEndOf(line) != LineEnd::None) {
-            newLineEnd_ = lineEndOf(line);
-            break;
+    if (partOfFile_)
+        return setEntryHere(sectionName, keyName, stored);
+    const std::optional<uint32_t> s = findSection(sectionName);
+    if (s) {
+        if (!open_ || open_->section != *s) {
+            closeSection();
+            openSection(*s);
         }
+        return editOpenSection(sectionName, keyName, stored);
     }
+    closeSection();
+    // A write before it may have taken away or joined the line whose end set the style.
+    newLineEnd_ = firstLineEnd(0, lineCount()).value_or(LineEnd::CrLf);
     const TextEncoding before = encoding_;
+    const bool changed = setEntryHere(sectionName, keyName, stored);
+    // Bytes above 127 written into a Windows-1252 file, or the last of them taken from a UTF-8 one, can make
+    // the file read in the other encoding; the model then follows what a fresh read sees.
+    if (encoding_ != TextEncoding::Utf8WithBom && encodingOfLines() != before)
+        index();
+    return changed;
+}
+
+// The edit itself, in this model's own lines (a whole file's, or one section's taken out of a file).
+bool IniFile::setEntryHere(const QString& sectionName, const QString& keyName, const std::optional<QString>& stored)
+{
+    if (partOfFile_)
+        newLineEnd_ = styleOfPart();
     const std::optional<uint32_t> s = findSection(sectionName);
     if (!s) {
         if (!stored)
             return false;
         appendSection(sectionName, keyName + u'=' + *stored);
-    } else {
-        const std::optional<uint32_t> line = findKey(*s, foldedName(keyName));
-        if (!line) {
-            if (!stored)
-                return false;
-            insertEntry(*s, keyName + u'=' + *stored);
-        } else if (!stored) {
-            removeEntry(*s, *line);
-        } else {
-            // The value is replaced in place; the key and everything up to "=" stay as written.
-            const QByteArrayView text = lineText(*line);
-            const QByteArray replaced = text.first(text.indexOf('=') + 1).toByteArray() + encodeText(*stored, encoding_);
-            if (replaced == text)
-                return false;
-            replaceText(*line, replaced);
-            if (headerName(*line))
-                index(); // a key written as "[name" with a value holding "]" opens a section of its own
-        }
+        return true;
     }
-    // Bytes above 127 written into a Windows-1252 file, or the last of them taken from a UTF-8 one, can make
-    // the file read in the other encoding; the model then follows what a fresh read sees.
-    if (encoding_ != TextEncoding::Utf8WithBom && detectEncoding(bytes_).encoding != before)
-        index();
+    const std::optional<uint32_t> line = findKey(*s, foldedName(keyName));
+    if (!line) {
+        if (!stored)
+            return false;
+        insertEntry(*s, keyName + u'=' + *stored);
+    } else if (!stored) {
+        removeEntry(*s, *line);
+    } else {
+        // The value is replaced in place; the key and everything up to "=" stay as written.
+        const QByteArrayView text = lineText(*line);
+        const QByteArray replaced = text.first(text.indexOf('=') + 1).toByteArray() + encodeText(*stored, encoding_);
+        if (replaced == text)
+            return false;
+        replaceText(*line, replaced);
+        if (headerName(*line))
+            index(); // a key written as "[name" with a value holding "]" opens a section of its own
+    }
     return true;
+}
+
+// Takes the section's lines out into a model of their own, which every edit of the section then changes.
+void IniFile::openSection(uint32_t section)
+{
+    const Section& sec = sections_[section];
+    const qsizetype start = lines_[sec.header];
+    const qsizetype length = qsizetype(lines_[sec.end]) - start;
+    std::optional<LineEnd> before = firstLineEnd(0, sec.header);
+    std::optional<LineEnd> after;
+    if (!before && !firstLineEnd(sec.header, sec.end))
+        after = firstLineEnd(sec.end, lineCount());
+    auto open = std::make_unique<OpenSection>(
+        OpenSection{IniFile(bytes_.mid(start, length), encoding_, before, after), section, start, length, 0, 0});
+    open->highLines = open->model.highLines_;
+    open->invalidLines = open->model.invalidLines_;
+    open_ = std::move(open);
+}
+
+bool IniFile::editOpenSection(const QString& section, const QString& key, const std::optional<QString>& value)
+{
+    const bool changed = open_->model.setEntry(section, key, value);
+    const uint32_t high = highLines_ - open_->highLines + open_->model.highLines_;
+    const uint32_t invalid = invalidLines_ - open_->invalidLines + open_->model.invalidLines_;
+    const bool flips = encoding_ != TextEncoding::Utf8WithBom && encodingFor(high, invalid) != encoding_;
+    // A key written as "[name]" opened a section of its own, which the file must know of; bytes above 127
+    // can make the whole file read in the other encoding, which a fresh read of it then finds.
+    if (open_->model.sections_.size() != 1 || flips) {
+        closeSection();
+        if (flips)
+            index();
+    }
+    return changed;
+}
+
+// Puts the edited section back: its bytes in place of the old ones (one move of what follows), its lines
+// in place of the old lines; the other sections' lines move by the difference, their keys stay indexed.
+void IniFile::closeSection()
+{
+    if (!open_)
+        return;
+    const std::unique_ptr<OpenSection> open = std::move(open_);
+    const IniFile& model = open->model;
+    const Section old = sections_[open->section];
+    const uint32_t newLines = model.lineCount();
+    const int64_t lineDelta = int64_t(newLines) - (old.end - old.header);
+    const int64_t byteDelta = int64_t(model.bytes_.size()) - open->length;
+    bytes_.replace(open->start, open->length, model.bytes_);
+    if (model.sections_.size() != 1 || model.sections_[0].header != 0) {
+        index();
+        return;
+    }
+    std::vector<uint32_t> lines(newLines);
+    for (uint32_t i = 0; i < newLines; ++i)
+        lines[i] = uint32_t(open->start + model.lines_[i]);
+    lines_.erase(lines_.begin() + old.header, lines_.begin() + old.end);
+    lines_.insert(lines_.begin() + old.header, lines.begin(), lines.end());
+    for (size_t i = old.header + newLines; i < lines_.size(); ++i)
+        lines_[i] = uint32_t(int64_t(lines_[i]) + byteDelta);
+    keyIndex_.removeRange(old.header, old.end);
+    keyIndex_.shift(old.end, int(lineDelta));
+    sections_[open->section].end = old.header + newLines;
+    sections_[open->section].keysIndexed = false;
+    for (size_t later = open->section + 1; later < sections_.size(); ++later) {
+        sections_[later].header = uint32_t(sections_[later].header + lineDelta);
+        sections_[later].end = uint32_t(sections_[later].end + lineDelta);
+    }
+    highLines_ = highLines_ - open->highLines + model.highLines_;
+    invalidLines_ = invalidLines_ - open->invalidLines + model.invalidLines_;
 }

@@ -9,8 +9,20 @@
 // (Unicode case folding, so "SÄTZE" is "Sätze"). When a section or key appears twice, the first one counts
 // for reading, listing and writing; the later one stays in the file untouched.
 //
-// Memory: the file's bytes once, four bytes a line, eight a section and one hash slot (eight bytes, at most
-// three quarters full) a section and an entry; text is decoded only when asked for. Every container throws
+// Memory: the file's bytes once, four bytes a line, twelve a section and one hash slot (eight bytes, at most
+// three quarters full) a section and an entry; text is decoded only when asked for. A section's keys are
+// indexed the first time one of them is asked for, so that opening a script file of thousands of places
+// costs little more than finding its lines, and a game that reads a few places indexes only those.
+//
+// The encoding (textfile.h) is known from what each line holds: the model counts the lines with bytes above
+// 127 and those of them that are no valid UTF-8, and an edit changes the counts by the lines it replaces,
+// adds and removes, so a write finds out whether the file now reads in the other encoding without looking at
+// the whole file again.
+//
+// Edits: a section being edited is taken out into a small model of its own lines, and every edit of it
+// changes only those; the section goes back into the file's bytes, with one move of what follows it, when
+// another section is edited or the bytes are asked for. So an editor's renumbering of a place (dozens of
+// entries) costs about one copy of the file, not one per entry. Reads see the edits at once. Every container throws
 // std::bad_alloc when memory runs out (no Qt hash, which cannot report it), so a caller can refuse a file
 // that does not fit instead of ending the program.
 #pragma once
@@ -23,6 +35,7 @@
 #include <QStringView>
 #include <QVarLengthArray>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,8 +45,13 @@ public:
     IniFile();
     // The file of these bytes; line starts are 32-bit, and the profile functions refuse files above 64 MB.
     explicit IniFile(QByteArray bytes);
+    IniFile(const IniFile& other);
+    IniFile& operator=(const IniFile& other);
+    ~IniFile();
 
-    const QByteArray& bytes() const { return bytes_; }
+    // The file's bytes, with every edit made. (A section being edited goes back into them first: a model
+    // that is edited is never one that is shared as const.)
+    const QByteArray& bytes() const;
     TextEncoding encoding() const { return encoding_; }
 
     // The number of the section, for a caller that reads many keys of one section; nothing when missing.
@@ -58,6 +76,7 @@ private:
     struct Section {
         uint32_t header; // line of "[name]"
         uint32_t end;    // one past its last line
+        mutable bool keysIndexed = false;
     };
 
     // Open addressing over 32-bit hashes of case-folded names; an item is a section or a line number.
@@ -78,6 +97,8 @@ private:
         void remove(uint32_t hash, uint32_t item);
         // Adds `delta` to every item at or after `from`.
         void shift(uint32_t from, int delta);
+        // Removes every item from `from` up to (not including) `to`.
+        void removeRange(uint32_t from, uint32_t to);
 
     private:
         void grow(size_t capacity);
@@ -104,7 +125,23 @@ private:
     static uint32_t keyHash(uint32_t section, uint32_t nameHash);
     std::optional<uint32_t> findSection(QStringView name) const;
     std::optional<uint32_t> findKey(uint32_t section, const Name& key) const;
-    bool indexKey(uint32_t section, uint32_t line);
+    void indexKeysOf(uint32_t section) const;
+    bool indexKey(uint32_t section, uint32_t line) const;
+    void countLine(QByteArrayView text, int sign);
+    TextEncoding encodingOfLines() const;
+    TextEncoding encodingFor(uint32_t highLines, uint32_t invalidLines) const;
+
+    // The section being edited, taken out of the file (see "Edits" above).
+    struct OpenSection;
+    // The lines of one section of a file, of the file's encoding and line end style.
+    IniFile(QByteArray sectionBytes, TextEncoding encoding, std::optional<LineEnd> styleBefore,
+            std::optional<LineEnd> styleAfter);
+    void openSection(uint32_t section);
+    void closeSection();
+    bool editOpenSection(const QString& section, const QString& key, const std::optional<QString>& value);
+    bool setEntryHere(const QString& section, const QString& key, const std::optional<QString>& value);
+    LineEnd styleOfPart() const;
+    std::optional<LineEnd> firstLineEnd(uint32_t from, uint32_t to) const;
 
     bool crMeetsLf(uint32_t at) const;
     void endLastLine();
@@ -121,5 +158,12 @@ private:
     std::vector<uint32_t> lines_;    // where each line starts, and the end of the bytes last
     std::vector<Section> sections_;  // in file order
     NameIndex sectionIndex_;         // folded name -> first section of that name
-    NameIndex keyIndex_;             // section and folded key -> line of its first entry
+    mutable NameIndex keyIndex_;     // section and folded key -> line of its first entry, as far as indexed
+    uint32_t highLines_ = 0;         // lines with a byte above 127
+    uint32_t invalidLines_ = 0;      // of them, the lines that are no valid UTF-8
+    std::unique_ptr<OpenSection> open_;
+    // For the model of a section taken out: its encoding is the file's, and the style of added lines the
+    // file's (the first ended line before the section, else in it, else after it).
+    bool partOfFile_ = false;
+    std::optional<LineEnd> styleBefore_, styleAfter_;
 };

@@ -15,6 +15,7 @@
 #include <QHashFunctions>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -40,13 +41,46 @@ bool writeGameFile(const Game& g, const QString& name, const std::optional<QByte
     return writeFileBytes(target.path, *bytes);
 }
 
+// A 64-bit hash of the bytes, four lanes of eight bytes at a time (the mixing of a well-known fast
+// non-cryptographic hash): several gigabytes a second, where Qt's general hash of a script file of ten
+// megabytes took about as long as writing it. Nobody chooses the bytes to fool it; it only tells a change.
+quint64 fastHash(const QByteArray& bytes)
+{
+    constexpr quint64 kPrime1 = 0x9E3779B185EBCA87ull, kPrime2 = 0xC2B2AE3D27D4EB4Full, kPrime3 = 0x165667B19E3779F9ull;
+    const auto round = [&](quint64 lane, quint64 input) {
+        lane += input * kPrime2;
+        lane = (lane << 31) | (lane >> 33);
+        return lane * kPrime1;
+    };
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    quint64 lanes[4] = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
+    qsizetype i = 0;
+    for (; i + 32 <= n; i += 32) {
+        for (int lane = 0; lane < 4; ++lane) {
+            quint64 word;
+            std::memcpy(&word, p + i + 8 * lane, 8);
+            lanes[lane] = round(lanes[lane], word);
+        }
+    }
+    quint64 hash = quint64(n) + kPrime3;
+    for (quint64 lane : lanes)
+        hash = (hash ^ round(0, lane)) * kPrime1 + kPrime3;
+    for (; i < n; ++i)
+        hash = ((hash ^ (quint64(uint8_t(p[i])) * kPrime3)) << 11 | (hash >> 53)) * kPrime1;
+    hash ^= hash >> 33;
+    hash *= kPrime2;
+    hash ^= hash >> 29;
+    return hash;
+}
+
 // The file's length and a 64-bit hash of its bytes: enough to tell any change another program makes from
 // the state a step left, at a small fraction of the cost of reading the file.
 QByteArray fingerprint(const std::optional<QByteArray>& bytes)
 {
     if (!bytes)
         return {};
-    const quint64 parts[2] = {quint64(bytes->size()), quint64(qHashBits(bytes->constData(), size_t(bytes->size()), 0))};
+    const quint64 parts[2] = {quint64(bytes->size()), fastHash(*bytes)};
     return QByteArray(reinterpret_cast<const char*>(parts), sizeof parts);
 }
 

@@ -111,7 +111,7 @@ Picture itemTile(const QString& name, QSize size)
     p.setPen(QColor(30, 30, 30));
     p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, name);
     p.end();
-    return Picture{tile, {}};
+    return Picture{tile, {}, {}};
 }
 
 void reportMissingItemPictures(Game& g, const QStringList& problems)

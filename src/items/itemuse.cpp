@@ -59,7 +59,7 @@ void pickUpItem(Game& g, int slot)
         const QImage shown = box->composedImage();
         held.setAutoRedraw(true);
         held.clearPicture(); // no trace of an earlier hold at the edges
-        held.paintPicture(Picture{shown, {}}, 0, 0, shown.width(), shown.height());
+        held.paintPicture(Picture{shown, {}, {}}, 0, 0, shown.width(), shown.height());
         held.setAutoRedraw(false);
     }
     held.setVisible(true);

@@ -22,10 +22,23 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 
 namespace {
+
+// Decoded pictures are blocks of megabytes, made on the decoding threads and freed on the user-interface
+// thread whenever the picture budget lets one go. The C library would serve them from an arena per thread
+// and, once it has seen such blocks freed, from its heaps, which give little back to the system: a few
+// places of large pictures left hundreds of megabytes behind. Blocks from half a megabyte up are mapped one
+// by one instead (and unmapped when freed), and the threads share two arenas.
+void returnPictureMemory()
+{
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+}
 
 // Skins name Windows fonts. Wine's Tahoma lies outside the font folders on Debian, so it is loaded by hand;
 // the others map to installed families with the same metrics, so that texts fit the boxes they were made for.
@@ -107,6 +120,7 @@ int main(int argc, char** argv)
         status >= 0)
         return status;
 
+    returnPictureMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fabelkraft"));
     QApplication::setApplicationVersion(QStringLiteral(FABELKRAFT_VERSION));
@@ -137,7 +151,8 @@ int main(int argc, char** argv)
     removeWriteLeftovers(userGameFolder(folder)); // the saves of a game that cannot be written
     removePlaceLeftovers(QDir::tempPath());
 
-    decodeFirstPicturesAhead(folder); // while the window's controls are made
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    decodeFirstPicturesAhead(folder, screen ? screen->geometry().size() : QSize(1366, 768)); // while the controls are made
     QtPlatform platform;
     platform.setFailureHandler([&platform](std::exception_ptr error) { return endOnEndProgram(platform, error); });
     Game g(platform, gameCommands(), folder, line.gameText);

@@ -39,7 +39,7 @@ Picture drawnWasteBin()
     for (double x : {12.5, 16.0, 19.5})
         p.drawLine(QPointF(x, 14), QPointF(x, 27));
     p.end();
-    return Picture{image, QStringLiteral("(drawn waste bin)")};
+    return Picture{image, QStringLiteral("(drawn waste bin)"), {}};
 }
 
 Picture wasteBin(const Game& g)

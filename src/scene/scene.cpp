@@ -9,6 +9,7 @@
 #include "script/interpreter.h"
 #include "script/media.h"
 #include "skin/layout.h"
+#include "skin/placepixels.h"
 #include "skin/skinbuilder.h"
 #include "toolkit/picture.h"
 #include "toolkit/platform.h"
@@ -65,11 +66,11 @@ const QString kScriptName = QStringLiteral("\\data\\skript.txt");
 
 // Builds the objects through the skin builder straight from the entries; the errors of the entries that
 // could not be built, which are left out.
-QList<RuntimeError> buildObjects(Game& g, const QStringList& entries)
+QList<RuntimeError> buildObjects(Game& g, const QStringList& entries, PlacePixels& pixels)
 {
     if (entries.isEmpty())
         return {};
-    return buildPlaceObjects(g, entries, QStringLiteral("\\data\\"), kScriptName);
+    return buildPlaceObjects(g, entries, QStringLiteral("\\data\\"), kScriptName, &pixels);
 }
 
 // One box for all the objects of the place that were left out, once the place is complete.
@@ -107,10 +108,16 @@ void loadBild(Game& g, const QString& id)
                               MsgIcon::Error, QStringLiteral("Error"));
         return;
     }
-    // A picture that is there but cannot be read changes nothing either: the old place stays complete.
+    // A picture that is there but cannot be read changes nothing either: the old place stays complete. So
+    // does one too large for what a place may hold on this screen.
+    const QString real = resolveGamePath(picture);
+    const ShownSize stretched = placePictureShownSize(g);
+    PlacePixels pixels(pictureBudget());
+    if (const std::optional<RuntimeError> refused = pixels.admit(picturePath(id), real, stretched))
+        throw RuntimeError("Fehler beim Laden von Bild " + id + ": " + refused->message());
     Picture shown;
     try {
-        shown = loadPicture(resolveGamePath(picture));
+        shown = loadPicture(real, stretched);
     } catch (const RuntimeError&) {
         throw RuntimeError("Fehler beim Laden von Bild " + id + ": Die Datei " + picturePath(id) +
                            " ist kein lesbares Bild.");
@@ -134,7 +141,7 @@ void loadBild(Game& g, const QString& id)
     for (int n : w.elementIndices(kSkinimage))
         if (n > 0)
             w.unload(kSkinimage, n);
-    const QList<RuntimeError> leftOut = buildObjects(g, entries);
+    const QList<RuntimeError> leftOut = buildObjects(g, entries, pixels);
     orderObjects(g);
 
     // The objects exist but are not seen yet: an Onload "unlo" takes one away before the player sees it.

@@ -52,12 +52,16 @@ using Scale = DesignFit;
 // A window that leaves the desktop around it in view.
 constexpr double kWindowShare = 2.0 / 3.0;
 
+} // namespace
+
 QSize screenPixels(const Game& g)
 {
     const int16_t width = roundToInteger(g.platform.screenWidthTwips() / g.platform.twipsPerPixelX());
     const int16_t height = roundToInteger(g.platform.screenHeightTwips() / g.platform.twipsPerPixelY());
     return QSize(width, height);
 }
+
+namespace {
 
 Scale scaleFor(Game& g) { return fitDesign(g, g.state.designSize); }
 
@@ -155,10 +159,9 @@ QSize windowSizeFor(const Game& g, const QString& designSize, bool windowed)
 // relatively wider than the screen (a 4:3 design on a 5:4 screen) would then be cut on both sides (the
 // centring shift is negative); it is scaled by the width instead and centred from top to bottom. Less than a
 // pixel too wide (a 1366 by 768 design on a 1920 by 1080 screen) is not cut, and keeps its factor.
-DesignFit fitDesign(const Game& g, const QString& designSize)
+DesignFit fitDesignOn(QSize area, const QString& designSize)
 {
     const DesignSize design = designSizeOf(designSize);
-    const QSize area = playArea(g);
     const auto centred = [](int areaSize, double designSize, float factor) {
         return (float(areaSize) - float(designSize) * factor) / 2.0f;
     };
@@ -167,6 +170,17 @@ DesignFit fitDesign(const Game& g, const QString& designSize)
         factor = float(double(area.width()) / design.width);
     const int16_t top = roundToInteger(centred(area.height(), design.height, factor));
     return {factor, roundToInteger(centred(area.width(), design.width, factor)), std::max<int16_t>(top, 0)};
+}
+
+DesignFit fitDesign(const Game& g, const QString& designSize) { return fitDesignOn(playArea(g), designSize); }
+
+float screenFactor(const Game& g)
+{
+    try {
+        return fitDesignOn(screenPixels(g), g.state.designSize).factor;
+    } catch (const RuntimeError&) {
+        return g.frmMain.vergrößerungsfaktor;
+    }
 }
 
 namespace {

@@ -36,6 +36,13 @@ struct DesignFit {
     int16_t top;
 };
 DesignFit fitDesign(const Game& g, const QString& designSize);
+// The same for an area of that many pixels.
+DesignFit fitDesignOn(QSize area, const QString& designSize);
+// The screen's size in pixels.
+QSize screenPixels(const Game& g);
+// The factor of the skin's design when the window covers the screen: the largest the game shows anything
+// at (the windowed game shows it smaller). vergrößerungsfaktor when the design size cannot be used.
+float screenFactor(const Game& g);
 
 // The interface scale for a layout factor on a play area: the skin's factor, so that the program's panels and
 // boxes keep their size beside the skin's design as its designer saw them, but no more than keeps panels made

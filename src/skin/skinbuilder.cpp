@@ -12,8 +12,10 @@
 #include "data/writeplace.h"
 #include "game/game.h"
 #include "skin/layout.h"
+#include "skin/placepixels.h"
 
 #include <QHash>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -31,6 +33,8 @@ struct SkinSource {
     const QStringList* placeEntries = nullptr; // Image1, Image2, ... of a place
     QList<RuntimeError>* leftOut = nullptr;    // the errors of the place's entries that were left out
     QHash<QString, QString>* pictureFiles = nullptr; // a place's pictures: game name -> real path, as found
+    PlacePixels* pixels = nullptr;                    // what the place holds of pictures
+    QHash<QString, RuntimeError>* refused = nullptr;  // a place's pictures that would take it past its budget
 };
 
 // One entry of the skin file. Fields are read with getField, which appends ";" to the list.
@@ -96,15 +100,19 @@ QString fileOfField(const SkinSource& source, const QString& gameName)
 
 // A missing file is told apart from one that is no picture only when loading fails: a place change asks
 // the file system as little as it can.
-Picture pictureOfField(const SkinSource& source, const QString& gameName)
+Picture pictureOfField(const SkinSource& source, const QString& gameName, const ShownSize& shown = {})
 {
+    if (source.refused) {
+        if (const auto it = source.refused->constFind(gameName); it != source.refused->cend())
+            throw *it;
+    }
     QString real = source.pictureFiles ? source.pictureFiles->value(gameName) : QString();
     if (real.isEmpty())
         real = resolveGamePath(source.g.programFolder, gameName, GamePathUse::Read);
     if (real.isEmpty())
         throw RuntimeError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(gameName));
     try {
-        return loadPicture(real);
+        return loadPicture(real, shown);
     } catch (const RuntimeError&) {
         if (!gameFileExists(real))
             throw RuntimeError(QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(gameName));
@@ -131,7 +139,8 @@ void applyPointerField(Entry& entry, Control& c, int field)
     inField(entry, field, [&] { c.setPointer(pointerOfField(entry.source, entry.source.resourceFolder + file)); });
 }
 
-// A picture field of an image or picture box: "0" for none.
+// A picture field of an image or picture box: "0" for none. A place's objects are decoded no larger than
+// the screen shows them.
 void applyPictureField(Entry& entry, Control& c, int field)
 {
     const QString file = entry.field(field);
@@ -139,7 +148,8 @@ void applyPictureField(Entry& entry, Control& c, int field)
         c.clearPicture();
         return;
     }
-    inField(entry, field, [&] { c.setPicture(pictureOfField(entry.source, entry.source.resourceFolder + file)); });
+    const ShownSize shown = entry.source.placeEntries ? objectShownSize(entry.source.g) : ShownSize{};
+    inField(entry, field, [&] { c.setPicture(pictureOfField(entry.source, entry.source.resourceFolder + file, shown)); });
 }
 
 // A place's objects have nothing but the Image entries of section "Objekte".
@@ -252,8 +262,10 @@ void buildFormEntry(const SkinSource& source)
     if (background == QStringLiteral("0")) {
         bg.clearPicture();
     } else {
-        inField(entry, 8, [&] { bg.setPicture(pictureOfField(source, QStringLiteral("\\skins\\") + background)); });
+        // Placed first, so that its picture is decoded no larger than it is shown.
         placeBackground(g, designSize);
+        const ShownSize shown{1, QSize(int(std::lround(bg.width())), int(std::lround(bg.height())))};
+        inField(entry, 8, [&] { bg.setPicture(pictureOfField(source, QStringLiteral("\\skins\\") + background, shown)); });
         bg.setVisible(true);
         window.sendToBack(bg);
     }
@@ -356,20 +368,29 @@ void buildImage(Entry& entry, Control& c)
     applyPointerField(entry, c, 11);
 }
 
-// A place's object pictures are decoded on other threads while its objects are built.
+// A place's object pictures are counted against what the place may hold, in entry order, and those it can
+// hold are decoded on other threads while its objects are built.
 void preloadObjectPictures(const SkinSource& source)
 {
-    QStringList files;
+    const ShownSize shown = objectShownSize(source.g);
+    QList<PictureRequest> files;
     for (QString value : *source.placeEntries) {
         const QString picture = getField(9, value);
         if (value == QStringLiteral("Ungeladen") || picture.isEmpty() || picture == QStringLiteral("0"))
             continue;
         const QString gameName = source.resourceFolder + picture;
+        if (source.pictureFiles->contains(gameName) || source.refused->contains(gameName))
+            continue;
         const QString real = resolveGamePath(source.g.programFolder, gameName, GamePathUse::Read);
         if (real.isEmpty())
             continue;
+        std::optional<PictureFootprint> footprint;
+        if (std::optional<RuntimeError> refusal = source.pixels->admit(gameName, real, shown, &footprint)) {
+            source.refused->insert(gameName, *refusal);
+            continue;
+        }
         source.pictureFiles->insert(gameName, real);
-        files.append(real);
+        files.append(PictureRequest{real, shown, footprint});
     }
     decodeAhead(files);
 }
@@ -464,14 +485,18 @@ void loadSkinFile(Game& g, const QString& skinFile, int16_t windowIndex, bool re
 }
 
 QList<RuntimeError> buildPlaceObjects(Game& g, const QStringList& entries, const QString& resourceFolder,
-                                      const QString& shownName)
+                                      const QString& shownName, PlacePixels* pixels)
 {
     QString folder = withLeadingSeparator(resourceFolder);
     if (!folder.endsWith(u'\\'))
         folder += u'\\';
     QList<RuntimeError> leftOut;
     QHash<QString, QString> pictureFiles;
-    build(SkinSource{g, shownName, QString(), folder, &entries, &leftOut, &pictureFiles}, 0, false, false);
+    QHash<QString, RuntimeError> refused;
+    PlacePixels objectsAlone(pictureBudget());
+    build(SkinSource{g, shownName, QString(), folder, &entries, &leftOut, &pictureFiles, pixels ? pixels : &objectsAlone,
+                     &refused},
+          0, false, false);
     return leftOut;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 struct Game;
+class PlacePixels;
 
 // Builds from skinFile (relative to the program folder, beginning with "\"); pointers and the pictures of
 // images and picture boxes come from the skin file's own folder, the background from "\skins\". Only window
@@ -29,9 +30,12 @@ void loadSkinFile(Game& g, const QString& skinFile, int16_t windowIndex, bool re
 // object file, without writing one. Pictures and pointers come from resourceFolder ("\data\"); messages
 // name the file as name ("\data\skript.txt"). An entry that cannot be built is left out and the others are
 // built all the same: the result holds one error for each entry left out, in entry order, each at its entry
-// (the place's section is the caller's to add).
+// (the place's section is the caller's to add). The pictures count against what the place may hold
+// (placepixels.h): `pixels` where the caller counted the place's picture into it, a budget of the objects'
+// own otherwise; an entry whose picture would take the place past it is left out like one whose picture
+// cannot be read.
 QList<RuntimeError> buildPlaceObjects(Game& g, const QStringList& entries, const QString& resourceFolder,
-                                      const QString& name);
+                                      const QString& name, PlacePixels* pixels = nullptr);
 
 // Applies the "Bild" entry of section "Form" of "\skins\<skinName>.fim" to bild. Throws RuntimeError when the
 // skin file is missing ("Die Skin-Datei \skins\<name>.fim wurde nicht gefunden."), the entry is missing, a

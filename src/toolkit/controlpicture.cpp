@@ -108,10 +108,9 @@ void Control::paintPicture(const Picture& picture, double x, double y, double wi
 QImage Control::composedImage() const
 {
     if (kind_ == ControlKind::Image) {
-        if (picture_.isEmpty() || !stretch_)
+        if (picture_.isEmpty())
             return picture_.image;
-        return picture_.image.scaled(roundedSize(pixelWidth(), pixelHeight()), Qt::IgnoreAspectRatio,
-                                     Qt::SmoothTransformation);
+        return shownImage(picture_.image, stretch_ ? roundedSize(pixelWidth(), pixelHeight()) : picture_.ownSize());
     }
     if (kind_ != ControlKind::PictureBox)
         return {};
@@ -122,7 +121,7 @@ QImage Control::composedImage() const
     shown.fill(colourFromNumber(backColor_));
     QPainter p(&shown);
     if (!picture_.isEmpty())
-        p.drawImage(0, 0, picture_.image);
+        p.drawImage(0, 0, shownImage(picture_.image, picture_.ownSize()));
     if (!drawing_.isNull())
         p.drawImage(0, 0, drawing_);
     return shown;

@@ -70,13 +70,25 @@ std::optional<PictureFile> readPictureFile(const QString& realPath, QString* fai
     return PictureFile{std::move(read.file.bytes), read.file.stamp, read.file.readAt};
 }
 
-QImage decodeImage(const QByteArray& bytes)
+// Pictures as the screen draws them without converting on every paint: with premultiplied alpha where they
+// have any, and without where they have none.
+QImage drawable(QImage image)
+{
+    if (image.isNull())
+        return image;
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    return image.format() == format ? image : std::move(image).convertToFormat(format);
+}
+
+QImage decodeImage(const QByteArray& bytes, QSize size = {})
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    if (size.isValid() && reader.size().isValid() && size != reader.size())
+        reader.setScaledSize(size);
     return reader.read();
 }
 
@@ -91,12 +103,24 @@ PictureFile readPicture(const QString& realPath)
     return std::move(*file);
 }
 
-QImage imageOf(const QString& realPath, const PictureFile& file)
+QImage imageOf(const QString& realPath, const PictureFile& file, QSize size = {})
 {
-    QImage image = decodeImage(file.bytes);
+    QImage image = decodeImage(file.bytes, size);
     if (image.isNull())
         throw unreadable(realPath);
     return image;
+}
+
+// The file read whole and decoded at that size for the screen, on a decoding thread: a file that changed
+// since its stamp was taken decodes to nothing, and its load reads it afresh.
+QImage decodeForScreen(const QString& realPath, const FileStamp& stamp, QSize size)
+{
+    std::optional<PictureFile> read;
+    try {
+        read = readPictureFile(realPath);
+    } catch (const std::bad_alloc&) {
+    }
+    return read && read->stamp == stamp ? drawable(decodeImage(read->bytes, size)) : QImage();
 }
 
 // The file's stamp (what changes whenever the file is written or replaced) as it is about to be read, and
@@ -118,51 +142,112 @@ std::optional<StampAt> stampNow(const QString& realPath)
 // until it has stood still long enough.
 bool settled(const StampAt& file) { return settled(file.stamp, file.readAt); }
 
-// What is kept of a decoded file: the image, and for a pointer its hot spot.
+// What the header of a picture file says, by real path and stamp.
+struct Header {
+    QSize own;               // invalid when the format does not tell it without decoding
+    bool decodesWhole = true;
+};
+
+Header readHeader(const QString& realPath);
+
+class Headers {
+public:
+    Header of(const QString& realPath, const StampAt& file)
+    {
+        if (auto it = headers_.find(realPath); it != headers_.end() && it->stamp == file.stamp)
+            return it->header;
+        const Header header = readHeader(realPath);
+        if (headers_.size() >= kMost)
+            headers_.clear(); // a few hundred bytes each; a game has far fewer pictures than this
+        if (settled(file))
+            headers_.insert(realPath, {file.stamp, header});
+        return header;
+    }
+    void clear() { headers_.clear(); }
+
+private:
+    static constexpr qsizetype kMost = 8192;
+    struct Kept {
+        FileStamp stamp;
+        Header header;
+    };
+    QHash<QString, Kept> headers_;
+};
+
+// One a thread: a game played on another thread (the player's hints play one of their own) keeps its own.
+Headers& headers()
+{
+    thread_local Headers kept;
+    return kept;
+}
+
+// What is kept of a decoded file: the image, its own size, and for a pointer its hot spot.
 struct Decoded {
     QImage image;
+    QSize own;
     QPoint hotspot;
 };
 
-enum class Use { Picture, Pointer };
+enum class Use { Picture, Pointer, Shown };
 
-// Decoded files by real path and use, the least recently used going first once the pixels kept pass the
-// limit. Each thread that plays a game loads into its own; preloading decodes on other threads but keeps
+// A decoded file by real path and the size it was decoded at; a scaled picture by the image it was made
+// from and its size.
+QString fileKey(const QString& realPath, Use use, QSize size)
+{
+    return QStringLiteral("%1:%2x%3:%4").arg(int(use)).arg(size.width()).arg(size.height()).arg(realPath);
+}
+
+QString shownKey(const QImage& image, QSize size)
+{
+    return QStringLiteral("%1:%2x%3:%4").arg(int(Use::Shown)).arg(size.width()).arg(size.height()).arg(image.cacheKey());
+}
+
+PictureBudget& budgetInForce()
+{
+    thread_local PictureBudget budget = pictureBudgetFor(QSize(1366, 768));
+    return budget;
+}
+
+// Decoded files and scaled pictures, the least recently used going first once the bytes kept pass the
+// budget. Each thread that plays a game loads into its own; preloading decodes on other threads but keeps
 // what it decoded on the calling one.
-class DecodedFiles {
+class KeptPictures {
 public:
-    const Decoded* find(const QString& realPath, Use use, const FileStamp& stamp)
+    const Decoded* find(const QString& key, const FileStamp& stamp)
     {
-        Files& files = files_[int(use)];
-        auto it = files.find(realPath);
-        if (it == files.end())
+        auto it = kept_.find(key);
+        if (it == kept_.end())
             return nullptr;
         if (!(it->stamp == stamp)) {
-            forget(files, it);
+            forget(it);
             return nullptr;
         }
         it->lastUse = ++uses_;
         return &it->decoded;
     }
 
-    void keep(const QString& realPath, Use use, const FileStamp& stamp, const Decoded& decoded)
+    void keep(const QString& key, const FileStamp& stamp, const Decoded& decoded)
     {
-        Files& files = files_[int(use)];
-        if (auto it = files.find(realPath); it != files.end())
-            forget(files, it);
+        if (auto it = kept_.find(key); it != kept_.end())
+            forget(it);
         const qint64 bytes = decoded.image.sizeInBytes();
-        if (bytes > kDecodedPicturesLimit / 4)
-            return; // one huge picture must not push out a whole game's worth of small ones
-        while (bytes_ + bytes > kDecodedPicturesLimit && forgetLeastRecentlyUsed()) {
-        }
-        files.insert(realPath, Kept{stamp, decoded, bytes, ++uses_});
+        // One picture larger than a place may hold must not push out a whole game's worth of small ones.
+        if (bytes > budgetInForce().placePixels * 4)
+            return;
+        kept_.insert(key, Kept{stamp, decoded, bytes, ++uses_});
         bytes_ += bytes;
+        shrinkTo(budgetInForce().keptBytes);
+    }
+
+    void shrinkTo(qint64 bytes)
+    {
+        while (bytes_ > bytes && forgetLeastRecentlyUsed()) {
+        }
     }
 
     void clear()
     {
-        for (Files& files : files_)
-            files.clear();
+        kept_.clear();
         bytes_ = 0;
     }
 
@@ -175,50 +260,45 @@ private:
         qint64 bytes = 0;
         uint64_t lastUse = 0;
     };
-    using Files = QHash<QString, Kept>;
+    using Pictures = QHash<QString, Kept>;
 
-    void forget(Files& files, Files::iterator it)
+    void forget(Pictures::iterator it)
     {
         bytes_ -= it->bytes;
-        files.erase(it);
+        kept_.erase(it);
     }
 
     // False when nothing is kept.
     bool forgetLeastRecentlyUsed()
     {
-        Files* in = nullptr;
-        Files::iterator oldest;
-        for (Files& files : files_) {
-            for (auto it = files.begin(); it != files.end(); ++it) {
-                if (!in || it->lastUse < oldest->lastUse) {
-                    in = &files;
-                    oldest = it;
-                }
-            }
-        }
-        if (!in)
+        if (kept_.isEmpty())
             return false;
-        forget(*in, oldest);
+        auto oldest = kept_.begin();
+        for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+            if (it->lastUse < oldest->lastUse)
+                oldest = it;
+        }
+        forget(oldest);
         return true;
     }
 
-    Files files_[2]; // by Use
+    Pictures kept_;
     qint64 bytes_ = 0;
     uint64_t uses_ = 0;
 };
 
-// One a thread: a game played on another thread (the player's hints play one of their own) keeps its own.
-DecodedFiles& decodedFiles()
+KeptPictures& keptPictures()
 {
-    thread_local DecodedFiles files;
-    return files;
+    thread_local KeptPictures kept;
+    return kept;
 }
 
 // An icon points with its centre, a cursor with the hot spot it names, any other picture with its top left
 // corner.
 Decoded decodePointer(const QString& realPath, const PictureFile& file)
 {
-    Decoded pointer{imageOf(realPath, file), {}};
+    Decoded pointer{imageOf(realPath, file), {}, {}};
+    pointer.own = pointer.image.size();
     if (const auto dir = readIconDirectory(file.bytes)) {
         const QSize size = pointer.image.size();
         pointer.hotspot = dir->type == 2 ? dir->hotspot : QPoint(size.width() / 2, size.height() / 2);
@@ -240,12 +320,26 @@ QThreadPool& decoders()
     return pool;
 }
 
-// Decodes started ahead of their loads, by real path, each with the stamp its file had when it began.
-// Only the thread that started them looks at them; the decodes run on the pool.
-struct DecodeAhead {
-    StampAt file;
-    std::shared_future<QImage> image;
+// Decodes started ahead of their loads, by file and shown size (the size they decode at may not be known
+// on this thread yet), each with the stamp its file had when it was asked for. Only the user-interface
+// thread that started them looks at them; the decodes run on the pool. A decode that was not made (the picture did not fit
+// what the place may hold, or could not be read) gives a null image.
+struct DecodedAhead {
+    QImage image;
+    QSize own; // as the header tells it; invalid where it does not (the image is then decoded whole)
 };
+
+struct DecodeAhead {
+    QString realPath;
+    ShownSize shown;
+    StampAt file;
+    std::shared_future<DecodedAhead> result;
+};
+
+QString aheadKey(const QString& realPath, const ShownSize& shown)
+{
+    return QStringLiteral("%1:%2x%3:%4").arg(shown.scale).arg(shown.bounds.width()).arg(shown.bounds.height()).arg(realPath);
+}
 
 QHash<QString, DecodeAhead>& decodesAhead()
 {
@@ -253,56 +347,165 @@ QHash<QString, DecodeAhead>& decodesAhead()
     return decodes;
 }
 
-// What a decode started ahead for this very file gave, waiting for it if need be; the decode is used up.
-std::optional<QImage> takeDecodedAhead(const QString& realPath, const FileStamp& stamp)
+QString keptKey(const QString& realPath, QSize own, const ShownSize& shown)
 {
-    auto it = decodesAhead().find(realPath);
+    return fileKey(realPath, Use::Picture, own.isValid() ? decodedSize(own, shown) : QSize());
+}
+
+// What a decode started ahead for this very file gave, waiting for it if need be; the decode is used up.
+std::optional<DecodedAhead> takeDecodedAhead(const QString& realPath, const ShownSize& shown, const FileStamp& stamp)
+{
+    auto it = decodesAhead().find(aheadKey(realPath, shown));
     if (it == decodesAhead().end())
         return std::nullopt;
     const DecodeAhead ahead = *it;
     decodesAhead().erase(it);
-    const QImage image = ahead.image.get();
-    if (image.isNull() || !(ahead.file.stamp == stamp))
+    DecodedAhead decoded = ahead.result.get();
+    if (decoded.image.isNull() || !(ahead.file.stamp == stamp))
         return std::nullopt;
-    return image;
+    return decoded;
 }
 
 // Decodes that finished without a load asking for them are kept like loaded pictures, or dropped.
 void keepFinishedDecodes()
 {
     for (auto it = decodesAhead().begin(); it != decodesAhead().end();) {
-        if (it->image.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (it->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++it;
             continue;
         }
-        const QImage image = it->image.get();
-        if (!image.isNull() && settled(it->file))
-            decodedFiles().keep(it.key(), Use::Picture, it->file.stamp, Decoded{image, {}});
+        const DecodedAhead decoded = it->result.get();
+        if (!decoded.image.isNull() && settled(it->file))
+            keptPictures().keep(keptKey(it->realPath, decoded.own, it->shown), it->file.stamp,
+                                Decoded{decoded.image, decoded.own.isValid() ? decoded.own : decoded.image.size(), {}});
         it = decodesAhead().erase(it);
     }
 }
 
+// Of the formats Qt reads, only JPEG is decoded smaller by its codec (which scales while it decodes); every
+// other is decoded whole and scaled afterwards, even where its reader takes a scaled size.
+Header readHeader(const QString& realPath)
+{
+    QImageReader reader(realPath);
+    reader.setDecideFormatFromContent(true);
+    return Header{reader.size(), reader.format() != "jpeg"};
+}
+
+DecodedAhead decodeShown(const QString& realPath, const FileStamp& stamp, QSize own, const ShownSize& shown)
+{
+    const QSize size = own.isValid() ? decodedSize(own, shown) : QSize();
+    return DecodedAhead{decodeForScreen(realPath, stamp, size), own};
+}
+
+// The size a file is decoded at to be shown so, with its own size as far as its header tells it.
+struct Planned {
+    QString key;
+    QSize own;
+    QSize decoded; // invalid: whole
+};
+
+Planned plan(const QString& realPath, const StampAt& file, const ShownSize& shown)
+{
+    const Header header = headers().of(realPath, file);
+    const QSize decoded = header.own.isValid() ? decodedSize(header.own, shown) : QSize();
+    return {fileKey(realPath, Use::Picture, decoded), header.own, decoded};
+}
+
+QSize atLeastOnePixel(double width, double height)
+{
+    return QSize(std::max(1, int(std::lround(width))), std::max(1, int(std::lround(height))));
+}
+
 } // namespace
 
-Picture loadPicture(const QString& realPath)
+QSize shownPixels(QSize own, const ShownSize& shown)
+{
+    if (shown.bounds.isValid() && !shown.bounds.isEmpty())
+        return shown.bounds;
+    // As the layout scales an object: its size in 32-bit floats, rounded to whole pixels on the screen.
+    const float factor = float(shown.scale);
+    return atLeastOnePixel(float(own.width()) * factor, float(own.height()) * factor);
+}
+
+QSize decodedSize(QSize own, const ShownSize& shown)
+{
+    if (own.isEmpty())
+        return own;
+    return own.boundedTo(shownPixels(own, shown));
+}
+
+qint64 heldPixels(const PictureFootprint& picture)
+{
+    const auto pixels = [](QSize size) { return qint64(size.width()) * size.height(); };
+    return pixels(picture.decoded) + (picture.shown != picture.decoded ? pixels(picture.shown) : 0);
+}
+
+qint64 decodingPixels(const PictureFootprint& picture)
+{
+    const QSize size = picture.decodesWhole ? picture.own : picture.decoded;
+    return qint64(size.width()) * size.height();
+}
+
+std::optional<PictureFootprint> pictureFootprint(const QString& realPath, const ShownSize& shown)
+{
+    const std::optional<StampAt> file = stampNow(realPath);
+    if (!file)
+        return std::nullopt;
+    const Header header = headers().of(realPath, *file);
+    if (!header.own.isValid() || header.own.isEmpty())
+        return std::nullopt;
+    return PictureFootprint{header.own,   decodedSize(header.own, shown), shownPixels(header.own, shown),
+                            header.decodesWhole, file->stamp, file->readAt};
+}
+
+// A place may hold twelve screens' worth of pixels, at least eight million (on small screens a game's
+// places are no smaller than elsewhere): enough for a place picture and dozens of objects larger than the
+// screen, never a picture of 5000 x 5000 pixels on a common screen. What is kept for later visits holds
+// two such places, within 64 MB and 1 GB.
+PictureBudget pictureBudgetFor(QSize screenPixels)
+{
+    constexpr qint64 kScreensPerPlace = 12;
+    constexpr qint64 kLeastPlacePixels = 8'000'000;
+    constexpr qint64 kLeastKept = qint64(64) << 20, kMostKept = qint64(1) << 30;
+    const qint64 screen = qint64(std::max(1, screenPixels.width())) * std::max(1, screenPixels.height());
+    PictureBudget budget;
+    budget.screen = screenPixels;
+    budget.placePixels = std::max(kScreensPerPlace * screen, kLeastPlacePixels);
+    budget.keptBytes = std::clamp(2 * budget.placePixels * 4, kLeastKept, kMostKept);
+    return budget;
+}
+
+const PictureBudget& pictureBudget() { return budgetInForce(); }
+
+void setPictureBudget(const PictureBudget& budget)
+{
+    budgetInForce() = budget;
+    keptPictures().shrinkTo(budget.keptBytes);
+}
+
+Picture loadPicture(const QString& realPath, const ShownSize& shown)
 {
     const std::optional<StampAt> file = stampNow(realPath);
     if (!file)
         throw unreadable(realPath);
-    if (const Decoded* kept = decodedFiles().find(realPath, Use::Picture, file->stamp))
-        return Picture{kept->image, realPath};
-    if (const std::optional<QImage> ahead = takeDecodedAhead(realPath, file->stamp)) {
+    // A decode started ahead tells the picture's own size itself: its header need not be read here.
+    if (const std::optional<DecodedAhead> ahead = takeDecodedAhead(realPath, shown, file->stamp)) {
+        const Decoded decoded{ahead->image, ahead->own.isValid() ? ahead->own : ahead->image.size(), {}};
         if (settled(*file))
-            decodedFiles().keep(realPath, Use::Picture, file->stamp, Decoded{*ahead, {}});
-        return Picture{*ahead, realPath};
+            keptPictures().keep(keptKey(realPath, ahead->own, shown), file->stamp, decoded);
+        return Picture{decoded.image, realPath, decoded.own};
     }
+    const Planned planned = plan(realPath, *file, shown);
+    if (const Decoded* kept = keptPictures().find(planned.key, file->stamp))
+        return Picture{kept->image, realPath, kept->own};
     // Kept by the stamp of the bytes decoded, which is the file's as it was read, also when it was replaced
     // since the stamp above was taken.
     const PictureFile read = readPicture(realPath);
-    const Decoded decoded{imageOf(realPath, read), {}};
+    const QImage image = drawable(imageOf(realPath, read, planned.decoded));
+    const Decoded decoded{image, planned.own.isValid() ? planned.own : image.size(), {}};
     if (settled(StampAt{read.stamp, read.readAt}))
-        decodedFiles().keep(realPath, Use::Picture, read.stamp, decoded);
-    return Picture{decoded.image, realPath};
+        keptPictures().keep(planned.key, read.stamp, decoded);
+    return Picture{decoded.image, realPath, decoded.own};
 }
 
 Pointer loadPointer(const QString& realPath)
@@ -310,46 +513,109 @@ Pointer loadPointer(const QString& realPath)
     const std::optional<StampAt> file = stampNow(realPath);
     if (!file)
         throw unreadable(realPath);
-    if (const Decoded* kept = decodedFiles().find(realPath, Use::Pointer, file->stamp))
+    const QString key = fileKey(realPath, Use::Pointer, {});
+    if (const Decoded* kept = keptPictures().find(key, file->stamp))
         return Pointer{Pointer::Shape::Custom, kept->image, kept->hotspot, realPath};
     const PictureFile read = readPicture(realPath);
     const Decoded decoded = decodePointer(realPath, read);
     if (settled(StampAt{read.stamp, read.readAt}))
-        decodedFiles().keep(realPath, Use::Pointer, read.stamp, decoded);
+        keptPictures().keep(key, read.stamp, decoded);
     return Pointer{Pointer::Shape::Custom, decoded.image, decoded.hotspot, realPath};
+}
+
+QImage shownImage(const QImage& image, QSize size)
+{
+    if (image.isNull() || image.size() == size || size.isEmpty())
+        return image;
+    const QString key = shownKey(image, size);
+    static const FileStamp kNoFile{};
+    if (const Decoded* kept = keptPictures().find(key, kNoFile))
+        return kept->image;
+    const QImage scaled = drawable(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    keptPictures().keep(key, kNoFile, Decoded{scaled, size, {}});
+    return scaled;
+}
+
+void decodeAhead(const QList<PictureRequest>& pictures, qint64 placePixels)
+{
+    keepFinishedDecodes();
+    // Pictures whose size is not known yet are planned on a thread of the pool, in their order, each counted
+    // against what the place may hold before it is decoded.
+    struct Unplanned {
+        QString realPath;
+        ShownSize shown;
+        FileStamp stamp;
+        std::shared_ptr<std::promise<DecodedAhead>> result;
+    };
+    auto unplanned = std::make_shared<std::vector<Unplanned>>();
+    for (const PictureRequest& picture : pictures) {
+        const QString path = picture.realPath;
+        const std::optional<StampAt> file =
+            picture.footprint ? std::optional(StampAt{picture.footprint->stamp, picture.footprint->takenAt}) : stampNow(path);
+        const QString key = aheadKey(path, picture.shown);
+        if (!file || decodesAhead().contains(key))
+            continue;
+        if (picture.footprint && keptPictures().find(keptKey(path, picture.footprint->own, picture.shown), file->stamp))
+            continue;
+        auto result = std::make_shared<std::promise<DecodedAhead>>();
+        decodesAhead().insert(key, DecodeAhead{path, picture.shown, *file, result->get_future().share()});
+        const ShownSize shown = picture.shown;
+        const FileStamp stamp = file->stamp;
+        if (picture.footprint) {
+            const QSize own = picture.footprint->own;
+            decoders().start([path, stamp, own, shown, result] { result->set_value(decodeShown(path, stamp, own, shown)); });
+        } else if (placePixels > 0) {
+            unplanned->push_back(Unplanned{path, shown, stamp, result});
+        } else {
+            decoders().start([path, stamp, shown, result] {
+                result->set_value(decodeShown(path, stamp, readHeader(path).own, shown));
+            });
+        }
+    }
+    if (unplanned->empty())
+        return;
+    decoders().start([unplanned, placePixels] {
+        qint64 used = 0;
+        for (Unplanned& picture : *unplanned) {
+            const Header header = readHeader(picture.realPath);
+            if (header.own.isValid()) {
+                const PictureFootprint footprint{header.own, decodedSize(header.own, picture.shown),
+                                                 shownPixels(header.own, picture.shown), header.decodesWhole, {}, 0};
+                const qint64 held = heldPixels(footprint);
+                if (std::max(held, decodingPixels(footprint)) > placePixels || used + held > placePixels) {
+                    picture.result->set_value(DecodedAhead{});
+                    continue;
+                }
+                used += held;
+            }
+            const QString path = picture.realPath;
+            const QSize own = header.own;
+            const ShownSize shown = picture.shown;
+            const FileStamp stamp = picture.stamp;
+            auto result = picture.result;
+            decoders().start([path, stamp, own, shown, result] { result->set_value(decodeShown(path, stamp, own, shown)); });
+        }
+    });
 }
 
 void decodeAhead(const QStringList& realPaths)
 {
-    keepFinishedDecodes();
-    for (const QString& path : realPaths) {
-        const std::optional<StampAt> file = stampNow(path);
-        if (!file || decodedFiles().find(path, Use::Picture, file->stamp) || decodesAhead().contains(path))
-            continue;
-        auto decoded = std::make_shared<std::promise<QImage>>();
-        decodesAhead().insert(path, DecodeAhead{*file, decoded->get_future().share()});
-        const FileStamp stamp = file->stamp;
-        decoders().start([path, stamp, decoded] {
-            // A file that changed since its stamp was taken decodes to nothing: its load reads it afresh.
-            std::optional<PictureFile> read;
-            try {
-                read = readPictureFile(path);
-            } catch (const std::bad_alloc&) {
-            }
-            decoded->set_value(read && read->stamp == stamp ? decodeImage(read->bytes) : QImage());
-        });
-    }
+    QList<PictureRequest> pictures;
+    for (const QString& path : realPaths)
+        pictures.append(PictureRequest{path, {}, {}});
+    decodeAhead(pictures);
 }
 
 void forgetDecodedPictures()
 {
     for (const DecodeAhead& ahead : std::as_const(decodesAhead()))
-        ahead.image.wait();
+        ahead.result.wait();
     decodesAhead().clear();
-    decodedFiles().clear();
+    keptPictures().clear();
+    headers().clear();
 }
 
-qint64 decodedPictureBytes() { return decodedFiles().bytes(); }
+qint64 decodedPictureBytes() { return keptPictures().bytes(); }
 
 QSize pictureFileSize(const QString& realPath)
 {

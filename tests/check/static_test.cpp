@@ -233,4 +233,57 @@ TEST(StaticChecks, ListFindingsByFileThenByTheOrderOfTheScriptFile)
         << describe(report.findings);
 }
 
+// Pictures much larger than what they are drawn for (more than twice as wide or as high): a place picture
+// beside the skin's place area (400 x 200 in the tests' skin), an object's picture beside the whole design
+// (400 x 300). A warning, naming the file and its size; one the game would leave out says so.
+struct LargePictureCase {
+    const char* name;
+    const char* file;
+    int width, height;
+    bool warned;
+    QString entry;
+    std::optional<int> field;
+    QString says;
+};
+
+const LargePictureCase kLargePictures[] = {
+    {"a place picture far wider than the area", "data/bilder/01.jpg", 1000, 500, true, "", none,
+     "Das Bild \\data\\bilder\\01.jpg ist mit 1000 × 500 Pixeln viel größer als die Bildfläche der Skin (400 × 200)"},
+    {"a place picture twice the area", "data/bilder/01.jpg", 800, 400, false, "", none, ""},
+    {"an object's picture far wider than the design", "data/aktionen/a.png", 900, 300, true, "Image1", 9,
+     "Das Bild \\data\\aktionen\\a.png ist mit 900 × 300 Pixeln viel größer als das Design der Skin (400 × 300)"},
+    {"an object's picture twice the design", "data/aktionen/a.png", 800, 600, false, "", none, ""},
+    {"an object's picture the game leaves out", "data/aktionen/a.png", 5000, 5000, true, "Image1", 9,
+     "Auf einem Bildschirm so groß wie das Design lässt das Spiel es weg."},
+};
+
+class LargePictures : public ::testing::TestWithParam<LargePictureCase> {};
+void PrintTo(const LargePictureCase& c, std::ostream* out) { *out << c.name; }
+
+TEST_P(LargePictures, AreWarnedOfWithFileAndSize)
+{
+    const LargePictureCase& c = GetParam();
+    CheckGame game(kBase);
+    QImage picture(c.width, c.height, QImage::Format_Mono);
+    picture.fill(1);
+    game.folder.writeImage(c.file, picture);
+    const CheckReport report = game.check();
+    const auto large = [](const Finding& f) { return f.message.contains("viel größer"); };
+    const auto found = std::find_if(report.findings.begin(), report.findings.end(), large);
+    if (!c.warned) {
+        EXPECT_EQ(found, report.findings.end()) << describe(report.findings);
+        return;
+    }
+    ASSERT_NE(found, report.findings.end()) << describe(report.findings);
+    EXPECT_EQ(found->severity, W);
+    EXPECT_EQ(found->file, kScript);
+    EXPECT_EQ(found->section, "01");
+    EXPECT_EQ(found->entry, c.entry);
+    EXPECT_EQ(found->field, c.field);
+    EXPECT_TRUE(found->message.contains(c.says)) << found->message.toStdString();
+    EXPECT_EQ(std::count_if(report.findings.begin(), report.findings.end(), large), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Check, LargePictures, ::testing::ValuesIn(kLargePictures), CaseName());
+
 } // namespace

@@ -66,7 +66,7 @@ struct ArrayFixture : FormFixture {
         image0.setCaption("G");
         QImage picture(4, 4, QImage::Format_RGB32);
         picture.fill(Qt::red);
-        image0.setPicture(Picture{picture, "x.jpg"});
+        image0.setPicture(Picture{picture, "x.jpg", {}});
         recorder.clear();
     }
     Control& panel = form.add(ControlKind::PictureBox, "Picture2");

@@ -7,6 +7,7 @@
 #include "toolkit/picture.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ Picture solid(int width, int height, const QColor& colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
-    return Picture{image, QStringLiteral("%1x%2").arg(width).arg(height)};
+    return Picture{image, QStringLiteral("%1x%2").arg(width).arg(height), {}};
 }
 
 QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
@@ -258,7 +259,7 @@ TEST_F(DecodedPictures, KeepNoMoreThanTheLimitAndDropTheLeastRecentlyUsed)
     for (int i = 0; i < 24; ++i) {
         firstKeys.push_back(loadPicture(big(i)).image.cacheKey());
         loadPicture(big(0));
-        EXPECT_LE(decodedPictureBytes(), kDecodedPicturesLimit);
+        EXPECT_LE(decodedPictureBytes(), pictureBudget().keptBytes);
     }
     EXPECT_EQ(loadPicture(big(0)).image.cacheKey(), firstKeys[0]) << "the picture in use stayed";
     EXPECT_EQ(loadPicture(big(23)).image.cacheKey(), firstKeys[23]) << "the last one stayed";
@@ -329,3 +330,92 @@ TEST(LoadPointer, IconsPointWithTheirCentreAndPicturesWithTheCorner)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// A picture decoded at the size it is shown looks on the screen as the whole file decoded and then scaled to
+// that size does: the same pixels within a small tolerance (JPEG files are decoded smaller by the codec
+// itself, which rounds differently).
+
+QImage paintedArt(int width, int height)
+{
+    QImage art(width, height, QImage::Format_RGB32);
+    QPainter p(&art);
+    QLinearGradient sky(0, 0, width, height);
+    sky.setColorAt(0, QColor(30, 60, 140));
+    sky.setColorAt(1, QColor(220, 180, 90));
+    p.fillRect(art.rect(), sky);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 6; ++i) {
+        p.setBrush(QColor::fromHsv(i * 60, 160, 200));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRectF(width * (0.05 + 0.15 * i), height * (0.2 + 0.1 * (i % 3)), width * 0.18, height * 0.3));
+    }
+    return art;
+}
+
+// The mean and the largest difference of any channel over the two images' pixels.
+struct Difference {
+    double mean = 0;
+    int largest = 0;
+};
+
+Difference difference(const QImage& a, const QImage& b)
+{
+    Difference d;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            for (int channel : {std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
+                                std::abs(qBlue(p[col]) - qBlue(q[col]))}) {
+                sum += channel;
+                d.largest = std::max(d.largest, channel);
+            }
+        }
+    }
+    d.mean = double(sum) / (3.0 * x.width() * x.height());
+    return d;
+}
+
+TEST(DecodedSmaller, LooksOnTheScreenAsTheWholePictureScaled)
+{
+    GameFolder folder;
+    const QImage art = paintedArt(1600, 1200);
+    const struct {
+        const char* name;
+        const char* file;
+        ShownSize shown;
+        QSize onScreen;
+    } kPictures[] = {
+        {"a JPEG place picture stretched over its area", "data/bilder/01.jpg", {1, {640, 480}}, {640, 480}},
+        {"a PNG object on a screen at half the design's size", "data/aktionen/ding.png", {0.5, {}}, {800, 600}},
+        {"a PNG stretched to another shape", "data/bilder/02.png", {1, {500, 700}}, {500, 700}},
+    };
+    for (const auto& row : kPictures) {
+        SCOPED_TRACE(row.name);
+        const QString path = folder.writeImage(row.file, art);
+        const Picture smaller = loadPicture(path, row.shown);
+        EXPECT_EQ(smaller.size, art.size()) << "the picture keeps its own size";
+        EXPECT_EQ(smaller.image.size(), decodedSize(art.size(), row.shown));
+        EXPECT_LT(qint64(smaller.image.width()) * smaller.image.height(), qint64(art.width()) * art.height());
+
+        Form form("frmTest");
+        Control& decodedSmaller = form.add(ControlKind::Image, "klein");
+        Control& decodedWhole = form.add(ControlKind::Image, "ganz");
+        for (Control* c : {&decodedSmaller, &decodedWhole}) {
+            c->setStretch(true);
+            c->setGeometry(0, 0, row.onScreen.width(), row.onScreen.height());
+        }
+        decodedSmaller.setPicture(smaller);
+        decodedWhole.setPicture(Picture{QImage(path), path, {}});
+        const QImage shownSmaller = decodedSmaller.composedImage();
+        const QImage shownWhole = decodedWhole.composedImage();
+        ASSERT_EQ(shownSmaller.size(), row.onScreen);
+        ASSERT_EQ(shownWhole.size(), row.onScreen);
+        const Difference d = difference(shownSmaller, shownWhole);
+        EXPECT_LE(d.mean, 2.0) << "largest " << d.largest;
+        EXPECT_LE(d.largest, 40) << "mean " << d.mean;
+    }
+}

@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyleOption>
 
 FormWindow::FormWindow(std::function<void()> closing)
@@ -96,26 +95,6 @@ void paintBorder(QPainter& painter, const QRect& rect, int appearance)
     painter.restore();
 }
 
-namespace {
-
-// The pixmap of a picture at a size, made once for every image that shows it there: a place's objects are
-// new widgets on every visit, but their pictures are the same (the toolkit keeps decoded pictures), and most
-// are shown at their own size, which needs no scaling at all.
-QPixmap shownPixmap(const QImage& image, QSize size)
-{
-    const QString key =
-        QStringLiteral("fk-image/%1/%2x%3").arg(image.cacheKey()).arg(size.width()).arg(size.height());
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    pixmap = QPixmap::fromImage(image.size() == size ? image
-                                : image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
-}
-
-} // namespace
-
 ImageView::ImageView(Control& control, QWidget* parent) : QWidget(parent), control_(&control)
 {
     setAttribute(Qt::WA_NoSystemBackground);
@@ -123,8 +102,8 @@ ImageView::ImageView(Control& control, QWidget* parent) : QWidget(parent), contr
 
 void ImageView::pictureChanged()
 {
-    scaled_ = QPixmap();
-    scaledKey_ = 0;
+    shown_ = QImage();
+    shownKey_ = 0;
     update();
 }
 
@@ -133,22 +112,26 @@ void ImageView::paintEvent(QPaintEvent*)
     if (!control_)
         return;
     QPainter painter(this);
-    const QImage& image = control_->picture().image;
+    const Picture& picture = control_->picture();
     // On a desktop that draws each pixel as several (a device pixel ratio above 1) a stretched picture is made
     // for the screen's pixels, and one at its own size is drawn smoothly.
     const qreal ratio = devicePixelRatioF();
-    if (!image.isNull()) {
+    if (!picture.isEmpty()) {
         if (control_->stretch()) {
+            // The toolkit keeps the scaled picture within its budget for pictures; every object showing the
+            // same picture at the same size draws the same one, in the format the screen takes as it is.
             const QSize pixels = ratio == 1.0 ? size() : (QSizeF(size()) * ratio).toSize();
-            if (scaled_.size() != pixels || scaledKey_ != image.cacheKey()) {
-                scaled_ = shownPixmap(image, pixels);
-                scaled_.setDevicePixelRatio(ratio);
-                scaledKey_ = image.cacheKey();
+            if (shown_.size() != pixels || shownKey_ != picture.image.cacheKey()) {
+                shown_ = shownImage(picture.image, pixels);
+                shownKey_ = picture.image.cacheKey();
             }
-            painter.drawPixmap(0, 0, scaled_);
+            if (ratio == 1.0)
+                painter.drawImage(0, 0, shown_);
+            else
+                painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), shown_);
         } else {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 1.0);
-            painter.drawImage(0, 0, image);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != 1.0 || picture.image.size() != picture.ownSize());
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.ownSize())), picture.image);
         }
     }
     if (control_->borderStyle() == 1)

@@ -53,8 +53,8 @@ protected:
 
 private:
     Control* control_;
-    QPixmap scaled_; // the stretched picture at the widget's size, made when first painted
-    qint64 scaledKey_ = 0;
+    QImage shown_; // the picture at the size it is shown, taken when first painted
+    qint64 shownKey_ = 0;
 };
 
 // Draws the form's frames (Form::frames) over the whole window, around the widgets of their controls; the

@@ -20,7 +20,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
@@ -29,12 +28,27 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+namespace {
+
+// GStreamer ranks the MP3 decoders of its FFmpeg plugin above mpg123's. Loading that plugin for the
+// background music maps FFmpeg's codec and filter libraries and everything they link (some 30 MB resident
+// of a program of 95); mpg123 decodes the same files. So those decoders go last, before the media framework
+// starts (it reads the ranks once, when the first player is made). Videos still find FFmpeg's video
+// decoders, and a ranking the user set comes after ours and wins.
+void preferSmallMusicDecoders()
+{
+    const QByteArray ours = "avdec_mp3:NONE,avdec_mp3float:NONE,avdec_mp2float:NONE";
+    const QByteArray theirs = qgetenv("GST_PLUGIN_FEATURE_RANK");
+    qputenv("GST_PLUGIN_FEATURE_RANK", theirs.isEmpty() ? ours : ours + ',' + theirs);
+}
+
+} // namespace
+
 // A session that ends (the player logs out, the machine shuts down) must never wait on the game: the session
 // manager may forbid questions, and a question nobody answers would hold the logout. The game ends at once.
 QtPlatform::QtPlatform()
 {
-    // Room for the pixmaps of a few places' objects, so that a place seen before is not converted again.
-    QPixmapCache::setCacheLimit(64 * 1024);
+    preferSmallMusicDecoders();
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QApplication::setStyle(new VisibleFocusStyle(new InterfaceScaleStyle(QApplication::style()->name())));
         installGameAccessibility();
