@@ -81,7 +81,7 @@ TEST(InterfaceScaleInWidgets, AButtonsPictureGrowsWithTheScaleWithinTheButton)
     QImage bin(20, 16, QImage::Format_ARGB32);
     bin.fill(Qt::darkGray);
     Control& button = w.Löschenbutton(0);
-    button.setPicture(Picture{bin, QStringLiteral("bin")});
+    button.setPicture(Picture{bin, QStringLiteral("bin"), {}});
     auto* shown = qobject_cast<QPushButton*>(t.widget(button));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->iconSize(), QSize(20, 16));
