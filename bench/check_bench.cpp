@@ -51,11 +51,10 @@ QStringList placeLines(int p, int n)
         lines << "Image2=" + object(10, 60) << "Aktion2=ende";
     else if (door)
         lines << "Image2=" + object(10, 60)
+              // All fields at once: a chained arg() would read the "%8" of "relo%801" as a marker of its own.
               << QString("Aktion2=wenn|bflag+|%1|Mult3;relo%%2;bflg%%3%False;lade%4|mesgDie Tür ist verschlossen.")
-                     .arg(doorFlag(chapter))
-                     .arg(objectFlag(chapter + 1))
-                     .arg(doorFlag(chapter + 1))
-                     .arg(id(p + 1))
+                     .arg(QString::number(doorFlag(chapter)), QString::number(objectFlag(chapter + 1)),
+                          QString::number(doorFlag(chapter + 1)), id(p + 1))
               << QString("Itemsuche=item2%Schlüssel%%1%True%mesgDie Tür geht auf.").arg(doorFlag(chapter));
     else
         lines << "Image2=" + object(10, 60) << "Aktion2=lade" + id(p + 1);
