@@ -62,7 +62,7 @@ QString pictureFile(const QString& programFolder, const QString& folder, const Q
 
 // Each picture at the size the first screen shows it (its file decoded no larger), as the window will ask
 // for it once it is built; a skin whose design cannot be used asks for every picture whole.
-void decodeFirstPicturesAhead(const QString& programFolder, QSize screen)
+void decodeFirstPicturesAhead(const QString& programFolder, QSize screen, double pixelRatio)
 {
     const QString skin = readIni(programFolder + QStringLiteral("\\config.ini"), QStringLiteral("Skin"), QStringLiteral("Skin"));
     const QString skinFile = programFolder + QStringLiteral("\\skins\\") + skin + QStringLiteral(".fim");
@@ -74,10 +74,11 @@ void decodeFirstPicturesAhead(const QString& programFolder, QSize screen)
         const QString designSize = getField(2, form) + QStringLiteral(";") + getField(3, form);
         const DesignFit fit = fitDesignOn(screen, designSize);
         const double height = fit.top > 0 ? screen.height() - 2.0 * fit.top : screen.height();
-        background.bounds = QSize(int(std::lround(height / 3 * 4)), int(std::lround(height)));
-        const auto scaled = [&](int field) { return int(std::lround(float(toNumber(getField(int16_t(field), bild))) * fit.factor)); };
-        placeShown.bounds = QSize(std::max(1, scaled(4)), std::max(1, scaled(3)));
-        objects.scale = fit.factor;
+        const auto device = [&](double pixels) { return std::max(1, int(std::lround(pixels * pixelRatio))); };
+        background.bounds = QSize(device(double(std::lround(height / 3 * 4))), device(double(std::lround(height))));
+        const auto scaled = [&](int field) { return double(float(toNumber(getField(int16_t(field), bild))) * fit.factor); };
+        placeShown.bounds = QSize(device(scaled(4)), device(scaled(3)));
+        objects.scale = fit.factor * pixelRatio;
     } catch (const RuntimeError&) {
         background = placeShown = objects = ShownSize{};
     }
@@ -98,7 +99,7 @@ void decodeFirstPicturesAhead(const QString& programFolder, QSize screen)
     // What place 01 could not hold is not decoded either (its loading says so); the headers that tell it are
     // read on a decoding thread, while the window's controls are made here.
     place.removeIf([](const PictureRequest& picture) { return picture.realPath.isEmpty(); });
-    decodeAhead(place, pictureBudgetFor(screen).placePixels);
+    decodeAhead(place, pictureBudgetFor((QSizeF(screen) * pixelRatio).toSize()).placePixels);
 }
 
 void buildWindow(Game& g)
@@ -113,7 +114,8 @@ void buildWindow(Game& g)
     g.state.bflag.clear();
     layoutAchievementBox(g, 0, true);
     g.frmMain.Player.setLoop(true);
-    setPictureBudget(pictureBudgetFor(screenPixels(g)));
+    const double ratio = g.platform.devicePixelRatio();
+    setPictureBudget(pictureBudgetFor((QSizeF(screenPixels(g)) * ratio).toSize()));
     try {
         scaleLayout(g, 0);
     } catch (const RuntimeError& e) {

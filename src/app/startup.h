@@ -14,8 +14,8 @@ struct Game;
 // its objects) on other threads, so that it is ready by the time the window is built; called before the
 // window's controls are made. Reads config.ini, the skin and the script file as the start-up does, and
 // finds nothing to do where they are missing or broken: the start-up reports that. Each picture is decoded
-// at the size the window shows it on a screen of that many pixels.
-void decodeFirstPicturesAhead(const QString& programFolder, QSize screen);
+// at the size the window shows it on a screen of that many pixels (and as many device pixels per pixel).
+void decodeFirstPicturesAhead(const QString& programFolder, QSize screen, double pixelRatio = 1.0);
 
 // Developer mode, the skin, the Bild area, the flags, the achievement box, the music loop and the scaling.
 // Throws RuntimeError naming the file (config.ini or the skin file), entry and field that is wrong.

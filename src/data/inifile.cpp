@@ -275,8 +275,13 @@ void IniFile::index()
     if (partOfFile_)
         newLineEnd_ = styleOfPart();
 
+    // A header's first character that is no blank is "[": only such lines are looked at closer.
+    const char* data = bytes_.constData();
     for (uint32_t line = 0; line < lineCount(); ++line) {
-        if (headerName(line))
+        uint32_t at = lines_[line];
+        while (at < lines_[line + 1] && (data[at] == ' ' || data[at] == '\t'))
+            ++at;
+        if (at < lines_[line + 1] && data[at] == '[' && headerName(line))
             sections_.push_back({line, 0});
     }
     for (size_t s = 0; s < sections_.size(); ++s)

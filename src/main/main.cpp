@@ -152,7 +152,8 @@ int main(int argc, char** argv)
     removePlaceLeftovers(QDir::tempPath());
 
     const QScreen* screen = QGuiApplication::primaryScreen();
-    decodeFirstPicturesAhead(folder, screen ? screen->geometry().size() : QSize(1366, 768)); // while the controls are made
+    decodeFirstPicturesAhead(folder, screen ? screen->geometry().size() : QSize(1366, 768),
+                             screen ? std::max(1.0, double(screen->devicePixelRatio())) : 1.0); // while the controls are made
     QtPlatform platform;
     platform.setFailureHandler([&platform](std::exception_ptr error) { return endOnEndProgram(platform, error); });
     Game g(platform, gameCommands(), folder, line.gameText);

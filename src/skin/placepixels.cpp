@@ -2,6 +2,7 @@
 
 #include "game/game.h"
 #include "skin/layout.h"
+#include "toolkit/platform.h"
 
 #include <QLocale>
 #include <cmath>
@@ -51,13 +52,13 @@ std::optional<RuntimeError> PlacePixels::admit(const QString& gameName, const QS
     return std::nullopt;
 }
 
-ShownSize objectShownSize(const Game& g) { return ShownSize{screenFactor(g), {}}; }
+ShownSize objectShownSize(const Game& g) { return ShownSize{screenFactor(g) * g.platform.devicePixelRatio(), {}}; }
 
 ShownSize placePictureShownSize(const Game& g)
 {
     const Control& bild = g.frmMain.bild;
     const double factor = g.frmMain.vergrößerungsfaktor > 0 ? screenFactor(g) / g.frmMain.vergrößerungsfaktor : 1.0;
-    const double grow = std::max(1.0, factor);
+    const double grow = std::max(1.0, factor) * g.platform.devicePixelRatio();
     return ShownSize{1, QSize(std::max(1, int(std::lround(bild.width() * grow))),
                               std::max(1, int(std::lround(bild.height() * grow))))};
 }

@@ -36,8 +36,9 @@ private:
 };
 
 // How a place's objects are shown at most: their pictures' size times the factor of the design on the
-// whole screen (a windowed game shows them smaller, and a picture decoded for the screen serves both).
+// whole screen (a windowed game shows them smaller, and a picture decoded for the screen serves both), in
+// the screen's own pixels (platform.h, devicePixelRatio).
 ShownSize objectShownSize(const Game& g);
 // How the place picture is shown at most: stretched over bild, as large as bild is when the game covers the
-// screen.
+// screen, in the screen's own pixels.
 ShownSize placePictureShownSize(const Game& g);

@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "skin/layout.h"
 #include "skin/placepixels.h"
+#include "toolkit/platform.h"
 
 #include <QHash>
 #include <cmath>
@@ -264,7 +265,9 @@ void buildFormEntry(const SkinSource& source)
     } else {
         // Placed first, so that its picture is decoded no larger than it is shown.
         placeBackground(g, designSize);
-        const ShownSize shown{1, QSize(int(std::lround(bg.width())), int(std::lround(bg.height())))};
+        const double ratio = g.platform.devicePixelRatio();
+        const auto device = [&](double pixels) { return std::max(1, int(std::lround(double(std::lround(pixels)) * ratio))); };
+        const ShownSize shown{1, QSize(device(bg.width()), device(bg.height()))};
         inField(entry, 8, [&] { bg.setPicture(pictureOfField(source, QStringLiteral("\\skins\\") + background, shown)); });
         bg.setVisible(true);
         window.sendToBack(bg);

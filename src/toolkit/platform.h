@@ -104,6 +104,9 @@ public:
     virtual QImage windowPicture(const Form& form) const = 0;
     // The user's folder for pictures (where screenshots go); "" when the system names none.
     virtual QString picturesFolder() const = 0;
+    // The screen's pixels per pixel of its size above (more than 1 on a desktop that scales): pictures are
+    // decoded for the pixels the screen really has.
+    virtual double devicePixelRatio() const { return 1.0; }
     // Ends the event loop; the program exits with the status.
     virtual void endProgram(int exitStatus) = 0;
     // True once the end is requested (by endProgram or by closing the window): no further event comes, so

@@ -363,6 +363,12 @@ QImage QtPlatform::windowPicture(const Form& form) const
     return picture.toImage();
 }
 
+double QtPlatform::devicePixelRatio() const
+{
+    const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    return screen ? std::max(1.0, double(screen->devicePixelRatio())) : 1.0;
+}
+
 QString QtPlatform::picturesFolder() const
 {
     return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

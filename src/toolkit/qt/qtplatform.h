@@ -46,6 +46,7 @@ public:
     int chooseFromList(const QString& title, const QStringList& items, int current) override;
     QImage windowPicture(const Form& form) const override;
     QString picturesFolder() const override;
+    double devicePixelRatio() const override;
     void endProgram(int exitStatus) override;
     bool ending() const override { return endRequested_; }
 
