@@ -1,5 +1,6 @@
 #include "app/playtargets.h"
 
+#include "data/conversions.h"
 #include "data/filestate.h"
 #include "data/gamepath.h"
 #include "data/profile.h"
@@ -32,15 +33,23 @@ void refreshPlaceTexts(Game& g)
     r.scriptStamp = stamp;
     r.objectNames.clear();
     r.objectScripts.clear();
-    r.placeName = r.place.isEmpty() ? QString() : placeName(g.scriptFile(), r.place);
-    // The place's objects as scene loading reads them: up to the first missing Image entry.
-    const QString script = g.scriptFile();
+    // One read of the script file for all of them: a place of a hundred objects asks for four hundred
+    // entries, and every read of its own would ask the file system about the file again.
+    const ProfileSnapshot script(g.scriptFile());
+    const auto named = [&](const QString& key) { return trimBlanks(script.readIni(r.place, key)).toString(); };
+    r.placeName = r.place.isEmpty() ? QString() : named(QStringLiteral("Name"));
+    if (!r.place.isEmpty() && r.placeName.isEmpty())
+        r.placeName = r.place;
+    // The place's objects as scene loading reads them: up to the first missing Image entry; each named as
+    // names.h names it.
     for (int n = 1; !r.place.isEmpty(); ++n) {
         const QString number = QString::number(n);
-        if (readIni(script, r.place, QStringLiteral("Image") + number).isEmpty())
+        const QString image = script.readIni(r.place, QStringLiteral("Image") + number);
+        if (image.isEmpty())
             break;
-        r.objectNames.append(objectName(script, r.place, n));
-        r.objectScripts.append(!readIni(script, r.place, QStringLiteral("Aktion") + number).isEmpty());
+        const QString name = named(QStringLiteral("Name") + number);
+        r.objectNames.append(name.isEmpty() ? pictureName(image, n) : name);
+        r.objectScripts.append(!script.readIni(r.place, QStringLiteral("Aktion") + number).isEmpty());
     }
 }
 
